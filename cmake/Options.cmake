@@ -1,0 +1,20 @@
+# How everything of the project is compiled.
+add_library(consoledb_options INTERFACE)
+target_include_directories(consoledb_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
+target_compile_options(consoledb_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wcast-qual -Wformat=2
+  -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Sources are UTF-8, and the texts in them leave the program in the database's encoding.
+  target_compile_options(consoledb_options INTERFACE -finput-charset=UTF-8 -fexec-charset=GBK
+    -Wduplicated-cond -Wlogical-op)
+else()
+  # CString crosses the interface by value: hosts are built with the module's compiler.
+  target_compile_options(consoledb_options INTERFACE -Wno-return-type-c-linkage)
+endif()
+
+if(CONSOLEDB_SANITIZE)
+  add_compile_options(-fsanitize=${CONSOLEDB_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${CONSOLEDB_SANITIZE})
+endif()

@@ -1,0 +1,27 @@
+#pragma once
+
+/// @file
+/// consoledb: the data layer of the administration console.
+///
+/// Conventions that hold for every export:
+///  1. Thread. All exports are called on the console's user-interface thread.
+///  2. Order. `init_database_server`, then `connect_batabase_server`, then anything. An export that is called too
+///     early gives its usual log line and failure value.
+///  3. Ownership. Controls and out-parameters belong to the host and are used during the call only. A `CString`
+///     passed by value is the module's copy. Pointers that an export returns stay the module's.
+///  4. Encoding. Every text is GBK (code page 936).
+///  5. Failure. No exception leaves an export. A failure is written to the error log ("c:\ConsoleError.txt";
+///     elsewhere than on Windows "./ConsoleError.txt") and told by the documented value; no message box is shown.
+///  6. Required pointers. A null control or out-parameter takes the export's exception path.
+///  7. Values. Text values go into statements as they are. A value that would end its own quotes makes the
+///     statement fail under its usual log line; it is not sent.
+///  8. Time. Connecting takes 5 s at most; a query may be silent for 300 s; after a connection timed out, its
+///     statements fail at once for 10 s.
+///  9. Freshness. Nothing is cached between calls.
+
+#include "consoledb/controls.h"
+#include "consoledb/cstring.h"
+#include "consoledb/desktop.h"
+#include "consoledb/export.h"
+#include "consoledb/org.h"
+#include "consoledb/session.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+/// @file
+/// What the module asks of the console's desktop beside controls. A host installs its own by
+/// `get_global_initdb()->desktop`; without one, a headless default writes message texts to the error stream,
+/// answers them as cancelled and knows no string resources.
+
+namespace consoledb {
+
+/// Styles of a message box and the buttons that end it.
+namespace message_box {
+inline constexpr unsigned exclamation = 0x30;         ///< one button, exclamation mark
+inline constexpr unsigned yes_no_exclamation = 0x34;  ///< "yes" and "no", exclamation mark
+inline constexpr int ok = 1;
+inline constexpr int yes = 6;
+inline constexpr int no = 7;
+}  // namespace message_box
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  /// Shows a modal message box without an owner window. Texts are zero-terminated GBK.
+  /// @return the button that ended it, see message_box; 0 where it could not be shown.
+  virtual int show_message_box(const char* text, const char* caption, unsigned style) = 0;
+
+  /// Copies the string resource `id` of `module` into `buffer` of `size` bytes, cut to size - 1 and
+  /// terminated. @return the number of bytes copied, 0 (and an empty text) where there is no such string.
+  virtual int load_string(void* module, unsigned id, char* buffer, int size) = 0;
+
+ protected:
+  Desktop() = default;
+  Desktop(const Desktop&) = default;
+  Desktop& operator=(const Desktop&) = default;
+};
+
+}  // namespace consoledb

@@ -1,0 +1,118 @@
+#include <unordered_set>
+#include <vector>
+
+#include "consoledb/org.h"
+#include "org/tree_items.h"
+#include "session/account_scope.h"
+#include "session/guard.h"
+#include "session/query.h"
+#include "session/redraw_pause.h"
+
+namespace consoledb {
+
+using session::guarded;
+using session::main_db;
+using session::query;
+using session::RedrawPause;
+using session::required;
+using session::Row;
+using session::Rows;
+
+namespace {
+
+/// Inserts the client of a row UserName,PcName,HDID,Clientstate,IP.
+HTREEITEM insert_client(CTreeCtrl& tree, HTREEITEM parent, const Row& row, int label_mode) {
+  CString label = row.text(0);
+  if (label_mode == label_with_address) label.Format("%s (%s)", row.text(0), row.text(4));
+  if (label.IsEmpty()) label = row.text(1);
+  return org::append_item(tree, parent, label.GetString(), org::client_image(row.integer(3)), row.integer(2));
+}
+
+void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int department, int label_mode,
+                                  int select_hdid) {
+  constexpr session::FailureLog log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
+  Rows rows =
+      session::sees_every_department()
+          ? query(main_db(), log,
+                  "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d ORDER BY UserName",
+                  department)
+          : query(main_db(), log,
+                  "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE DepNameID=%d and DepNameID in "
+                  "(SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)   ORDER BY UserName",
+                  department, global_db.accountId);
+  for (const Row& row : rows) {
+    const HTREEITEM item = insert_client(tree, parent, row, label_mode);
+    if (row.integer(2) != select_hdid) continue;
+    tree.SelectItem(item);
+    tree.SelectDropTarget(item);
+  }
+}
+
+/// A department that stands in the tree and whose clients and sub-departments are still to be inserted.
+struct PendingDepartment {
+  HTREEITEM item;
+  int id;
+};
+
+/// Inserts the direct sub-departments of one department, except those that the walk has met already.
+std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, HTREEITEM parent, int department,
+                                                      org::DepartmentCounter& counter,
+                                                      std::unordered_set<int>& met) {
+  std::vector<PendingDepartment> inserted;
+  Rows rows = query(main_db(), "Console!CClientTreeCtrl::InsertDep  ",
+                    "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", department);
+  for (const Row& row : rows) {
+    const int id = row.integer(0);
+    if (!met.insert(id).second) continue;
+    const CString label = org::department_label(row.text(1), counter.count(id));
+    inserted.push_back({org::append_item(tree, parent, label.GetString(), org::image::department, id), id});
+  }
+  if (!rows.ok()) inserted.clear();
+  return inserted;
+}
+
+}  // namespace
+
+void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode,
+                           int selectHdid) noexcept {
+  guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
+    const RedrawPause pause(required(tree));
+    org::DepartmentCounter counter;
+    std::unordered_set<int> met{parentDepId};
+
+    // Depth first, by a stack of what is still to be done: departments may be nested thousands deep.
+    std::vector<PendingDepartment> pending;
+    const auto descend = [&](HTREEITEM item, int id) {
+      guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
+        const auto inserted = insert_sub_departments(*tree, item, id, counter, met);
+        pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
+      });
+    };
+    descend(parent, parentDepId);
+    while (!pending.empty()) {
+      const PendingDepartment next = pending.back();
+      pending.pop_back();
+      clienttree_insert_usr(tree, next.item, next.id, labelMode, selectHdid);
+      descend(next.item, next.id);
+    }
+  });
+}
+
+void clienttree_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId, int labelMode, int selectHdid) noexcept {
+  guarded("Console!CClientTreeCtrl::InsertUser  &global_db.   error:%d\n", [&] {
+    const RedrawPause pause(required(tree));
+    insert_clients_of_department(*tree, parent, depId, labelMode, selectHdid);
+  });
+}
+
+void show_nodep_usr(CTreeCtrl* tree, int labelMode) noexcept {
+  guarded("Console!CUserTreeView::ShowNoDepUser()   error:%d\n", [&] {
+    const RedrawPause pause(required(tree));
+    Rows rows = query(main_db(), "Console!CUserTreeView::ShowNoDepUser()  ",
+                      "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID Not in (Select "
+                      "ID from QD_sys_DepartMent)");
+    for (const Row& row : rows) insert_client(*tree, nullptr, row, labelMode);
+  });
+}
+
+}  // namespace consoledb

@@ -1,0 +1,27 @@
+#pragma once
+
+/// @file
+/// Finding tree items by their data. Items are looked through in display order, depth first; of several items with
+/// the same data the first counts.
+
+#include <unordered_map>
+
+#include "consoledb/controls.h"
+
+namespace consoledb::org {
+
+/// Looks through `start`, its following siblings and all that is below them. @return null where there is none.
+HTREEITEM find_item_by_data(const CTreeCtrl& tree, HTREEITEM start, int data);
+
+/// The items of a whole tree by their data: the answers of find_item_by_data from the root, each in constant time.
+class ItemIndex {
+ public:
+  explicit ItemIndex(const CTreeCtrl& tree);
+  /// @return null where there is none.
+  [[nodiscard]] HTREEITEM find(int data) const;
+
+ private:
+  std::unordered_map<std::intptr_t, HTREEITEM> items_;
+};
+
+}  // namespace consoledb::org

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace consoledb::platform {
+
+struct LocalTime {
+  int year, month, day, hour, minute, second, millisecond;
+};
+
+/// The wall clock in local time.
+LocalTime local_time() noexcept;
+
+/// Puts another clock in the place of the system's, null brings it back.
+void replace_local_clock(LocalTime (*clock)()) noexcept;
+
+/// Milliseconds of a clock that only goes forward.
+std::int64_t steady_milliseconds() noexcept;
+
+}  // namespace consoledb::platform

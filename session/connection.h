@@ -1,0 +1,108 @@
+#pragma once
+
+/// @file
+/// The two database connections, and the exchange of one statement with its results over one of them.
+
+#include <mysql.h>
+
+#include <cstdint>
+
+#include "platform/owned_lock.h"
+#include "session/statement.h"
+
+namespace consoledb::session {
+
+/// How long the session waits for the server.
+struct TimeOuts {
+  unsigned connect_seconds = 5;
+  /// A query may be silent for this long. It is long since a time-out ends the query.
+  unsigned read_seconds = 300;
+  /// After a connection timed out, its statements fail at once for this long, so that a dead server costs seconds
+  /// and not seconds for every statement.
+  std::int64_t unreachable_milliseconds = 10'000;
+};
+
+/// Used at the next connect; tests shorten them.
+TimeOuts& time_outs() noexcept;
+
+struct Login {
+  const char* host;
+  const char* user;
+  const char* password;
+  unsigned port;
+};
+
+enum class ConnectResult { failed, connected, already_connected };
+
+class Connection {
+ public:
+  explicit Connection(MYSQL& handle) noexcept : handle_(handle) {}
+
+  /// Prepares the handle; later calls do nothing.
+  void initialise() noexcept;
+
+  ConnectResult connect(const Login& login);
+  /// Lets the client restore the connection when it is found broken; the character set is restored with it.
+  void reconnect_automatically() noexcept;
+
+  /// The text of the last failure, the client's own or why a statement was refused.
+  [[nodiscard]] const char* error() const noexcept;
+
+ private:
+  friend class Exchange;
+
+  void set_options() noexcept;
+  bool send(const Statement& statement);
+  /// Fails the statement at hand without asking the client.
+  bool refuse(const char* error) noexcept;
+  void note_time_out() noexcept;
+
+  MYSQL& handle_;
+  platform::OwnedLock lock_;
+  bool initialised_ = false;
+  bool connected_ = false;
+  const char* refusal_ = nullptr;  ///< why the last statement was not sent, null where it was
+  std::int64_t unreachable_until_ = 0;  ///< by the steady clock
+};
+
+/// Every ordinary query runs here.
+Connection& main_db() noexcept;
+/// For look-ups that are made while a result is open on the main connection.
+Connection& aux_db() noexcept;
+
+/// The use of a connection for one statement, from its text to its last result. Holds the connection's lock from
+/// construction to `release`.
+class Exchange {
+ public:
+  explicit Exchange(Connection& connection);
+  ~Exchange() { release(); }
+  Exchange(const Exchange&) = delete;
+  Exchange& operator=(const Exchange&) = delete;
+
+  /// False where this thread is in the middle of another exchange on the connection: then nothing is sent.
+  [[nodiscard]] bool holds_lock() const noexcept { return holds_lock_; }
+  /// @return whether the server took the statement.
+  bool send(const Statement& statement);
+  /// Opens the first result. @return whether there is one.
+  bool open_result() noexcept;
+  /// @return the next row; null at the end and where the stream broke.
+  MYSQL_ROW fetch() noexcept;
+  /// Whether the last fetch found a broken stream instead of the end.
+  [[nodiscard]] bool broken() const noexcept { return broken_; }
+  [[nodiscard]] unsigned column_count() const noexcept { return mysql_num_fields(result_); }
+  /// Frees the result and reads away what the text's further statements gave. @return whether they succeeded.
+  bool drain() noexcept;
+  /// The text of the last failure, before the release.
+  [[nodiscard]] const char* error() const noexcept;
+  /// Drains and lets the connection go.
+  void release() noexcept;
+
+ private:
+  Connection& connection_;
+  bool holds_lock_;
+  bool has_results_ = false;
+  bool broken_ = false;
+  MYSQL_RES* result_ = nullptr;
+};
+
+}  // namespace consoledb::session

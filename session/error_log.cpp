@@ -1,0 +1,61 @@
+#include "session/error_log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "consoledb/session.h"
+#include "platform/last_error.h"
+#include "platform/local_time.h"
+#include "platform/paths.h"
+
+namespace consoledb {
+
+int WriteLog(const char* format, ...) noexcept {
+  if (format == nullptr) return 0;
+  const platform::LastErrorKeeper keeper;
+  std::FILE* log = std::fopen(platform::error_log_path(), "a");
+  if (log == nullptr) return 0;
+
+  const platform::LocalTime now = platform::local_time();
+  char timestamp[64];
+  std::snprintf(timestamp, sizeof timestamp, "%04d%02d%02d %02d:%02d:%02d:%03d  ", now.year, now.month, now.day,
+                now.hour, now.minute, now.second, now.millisecond);
+  std::fputs(timestamp, log);
+
+  va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vfprintf(log, format, arguments);
+  va_end(arguments);
+  std::fclose(log);
+  return length;
+}
+
+namespace session {
+
+// The lines were checked when they were compiled: one conversion of the right kind each.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+
+void StatementLine::write(const char* error) const noexcept { WriteLog(line_, error); }
+void ExceptionLine::write(int code) const noexcept { WriteLog(line_, code); }
+
+#pragma GCC diagnostic pop
+
+void StatementLine::write_exception(int code) const noexcept {
+  const std::string_view line(line_);
+  std::string_view stem = line.substr(0, line.find("mysql_"));
+  while (stem.ends_with(' ')) stem.remove_suffix(1);
+  WriteLog("%.*s   error:%d\n", static_cast<int>(stem.size()), stem.data(), code);
+}
+
+void FailureLog::query_failed(const char* error) const noexcept {
+  if (stem_ != nullptr) WriteLog("%smysql_real_query error:%s\n", stem_, error);
+}
+
+void FailureLog::result_failed(const char* error) const noexcept {
+  if (stem_ != nullptr) WriteLog("%smysql_use_result error:%s\n", stem_, error);
+}
+
+}  // namespace session
+}  // namespace consoledb

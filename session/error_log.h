@@ -1,0 +1,75 @@
+#pragma once
+
+/// @file
+/// The texts under which failures are written to the error log. They are checked when they are compiled, and stand
+/// whole or as stems in the function that they belong to.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
+namespace consoledb::session {
+
+namespace detail {
+
+/// How often `conversion` occurs in `text` where it is the only conversion there, 0 otherwise.
+consteval std::size_t sole_conversion(std::string_view text, char conversion) {
+  std::size_t count = 0;
+  for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 2)) {
+    if (i + 1 >= text.size() || text[i + 1] != conversion) return 0;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace detail
+
+/// The log line of a failed statement, with one "%s" for the error's text.
+class StatementLine {
+ public:
+  consteval StatementLine(const char* line) : line_(line) {
+    if (detail::sole_conversion(line, 's') != 1) throw std::logic_error("a statement line has one %s");
+  }
+  void write(const char* error) const noexcept;
+  /// Writes the line of an exception under the same stem: the blanks before the failing call become three, and
+  /// the last error's code follows.
+  void write_exception(int code) const noexcept;
+
+ private:
+  const char* line_;
+};
+
+/// The log line of a caught exception, with one "%d" for the last error code.
+class ExceptionLine {
+ public:
+  consteval ExceptionLine(const char* line) : line_(line) {
+    if (detail::sole_conversion(line, 'd') != 1) throw std::logic_error("an exception line has one %d");
+  }
+  void write(int code) const noexcept;
+
+ private:
+  const char* line_;
+};
+
+/// Under which texts the failures of one look-up are written.
+class FailureLog {
+ public:
+  /// A stem with every blank that stands before "mysql_real_query" or "mysql_use_result".
+  consteval FailureLog(const char* stem) : stem_(stem) {
+    if (detail::sole_conversion(stem, 's') != 0 || std::string_view(stem).find('%') != std::string_view::npos)
+      throw std::logic_error("a stem has no conversions");
+  }
+  /// No texts: the look-up is silent.
+  consteval FailureLog() = default;
+
+  void query_failed(const char* error) const noexcept;
+  void result_failed(const char* error) const noexcept;
+
+ private:
+  const char* stem_ = nullptr;
+};
+
+/// A look-up whose failures are not logged.
+inline constexpr FailureLog silent{};
+
+}  // namespace consoledb::session

@@ -1,0 +1,86 @@
+#include "session/statement.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace consoledb::session {
+namespace {
+
+bool is_integer(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool is_gbk_pair(unsigned char lead, unsigned char trail) {
+  return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF;
+}
+
+/// Whether the server, reading on behind a literal's opening quote, finds its end just at `close`. This follows
+/// the server's own reading: a two-byte character is taken whole, but behind a backslash one byte is.
+bool literal_ends_at(const char* at, const char* close, const char* end, bool backslash_escapes) {
+  while (at < end) {
+    const bool last = at + 1 == end;
+    if (!last && is_gbk_pair(static_cast<unsigned char>(at[0]), static_cast<unsigned char>(at[1]))) {
+      at += 2;
+    } else if (*at == '\\' && backslash_escapes) {
+      at += 2;
+    } else if (*at != '\'') {
+      ++at;
+    } else if (!last && at[1] == '\'') {
+      at += 2;
+    } else {
+      return at == close;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Statement::Statement(const char* sql, std::span<const SqlValue> values) {
+  std::size_t expected = std::char_traits<char>::length(sql);
+  for (const SqlValue& value : values) expected += value.text().size() + 12;
+  text_.reserve(expected);
+
+  bool quoted = false;
+  bool holds_value = false;
+  std::size_t open = 0;
+  auto value = values.begin();
+  for (const char* at = sql; *at != '\0'; ++at) {
+    if (*at == '\'') {
+      if (quoted && holds_value) literals_.push_back({.open = open, .close = text_.size()});
+      quoted = !quoted;
+      holds_value = false;
+      open = text_.size();
+    }
+    if (*at != '%') {
+      text_ += *at;
+    } else if (*++at == '%') {
+      text_ += '%';
+    } else {
+      append(*value++, quoted);
+      holds_value = true;
+    }
+  }
+}
+
+void Statement::append(const SqlValue& value, bool quoted) {
+  if (value.kind() == SqlValue::Kind::number) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value.number());
+    text_.append(digits, written.ptr);
+    return;
+  }
+  if (value.kind() == SqlValue::Kind::text && !quoted) integers_fit_ = integers_fit_ && is_integer(value.text());
+  text_ += value.text();
+}
+
+bool Statement::keeps_shape(bool backslash_escapes) const {
+  const char* text = text_.data();
+  return integers_fit_ && std::ranges::all_of(literals_, [&](const Literal& literal) {
+           return literal_ends_at(text + literal.open + 1, text + literal.close, text + text_.size(),
+                                  backslash_escapes);
+         });
+}
+
+}  // namespace consoledb::session

@@ -1,0 +1,90 @@
+#include "ui/memory/list.h"
+
+#include <algorithm>
+
+namespace consoledb::ui {
+
+int MemoryList::InsertItem(int row, const char* text) {
+  if (row < 0) return -1;
+  const int index = std::min(row, GetItemCount());
+  Row& added = *rows_.emplace(rows_.begin() + index);
+  if (!headings_.empty()) {
+    added.texts.reserve(headings_.size());
+    added.texts.emplace_back(text);
+  }
+  redraw_.changed();
+  return index;
+}
+
+bool MemoryList::SetItemText(int row, int column, const char* text) {
+  if (!has_row(row) || !has_column(column)) return false;
+  auto& texts = at(row).texts;
+  if (texts.size() <= static_cast<std::size_t>(column)) texts.resize(static_cast<std::size_t>(column) + 1);
+  texts[static_cast<std::size_t>(column)] = text;
+  redraw_.changed();
+  return true;
+}
+
+bool MemoryList::SetItemData(int row, std::intptr_t data) {
+  if (!has_row(row)) return false;
+  at(row).data = data;
+  return true;
+}
+
+bool MemoryList::SetCheck(int row, bool checked) {
+  if (!has_row(row)) return false;
+  at(row).checked = checked;
+  redraw_.changed();
+  return true;
+}
+
+std::intptr_t MemoryList::GetItemData(int row) const { return has_row(row) ? at(row).data : 0; }
+
+CString MemoryList::GetItemText(int row, int column) const {
+  if (!has_row(row) || column < 0) return {};
+  const auto& texts = at(row).texts;
+  return static_cast<std::size_t>(column) < texts.size() ? CString(texts[static_cast<std::size_t>(column)])
+                                                          : CString();
+}
+
+bool MemoryList::GetCheck(int row) const { return has_row(row) && at(row).checked; }
+
+int MemoryList::GetNextSelectedItem(int start) const {
+  for (int row = std::max(start, -1) + 1; row < GetItemCount(); ++row) {
+    if (at(row).selected) return row;
+  }
+  return -1;
+}
+
+int MemoryList::FindItemByData(std::intptr_t data) const {
+  const auto found = std::ranges::find(rows_, data, &Row::data);
+  return found != rows_.end() ? static_cast<int>(found - rows_.begin()) : -1;
+}
+
+bool MemoryList::GetColumnText(int column, CString* text) const {
+  if (!has_column(column)) return false;
+  *text = headings_[static_cast<std::size_t>(column)];
+  return true;
+}
+
+bool MemoryList::DeleteItem(int row) {
+  if (!has_row(row)) return false;
+  rows_.erase(rows_.begin() + row);
+  redraw_.changed();
+  return true;
+}
+
+bool MemoryList::DeleteAllItems() {
+  rows_.clear();
+  redraw_.changed();
+  return true;
+}
+
+bool MemoryList::SelectItem(int row, bool selected) {
+  if (!has_row(row)) return false;
+  at(row).selected = selected;
+  redraw_.changed();
+  return true;
+}
+
+}  // namespace consoledb::ui
