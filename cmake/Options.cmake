@@ -6,12 +6,17 @@ target_compile_options(consoledb_options INTERFACE
   -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # Sources are UTF-8, and the texts in them leave the program in the database's encoding.
-  target_compile_options(consoledb_options INTERFACE -finput-charset=UTF-8 -fexec-charset=GBK
-    -Wduplicated-cond -Wlogical-op)
+  target_compile_options(consoledb_options INTERFACE -Wduplicated-cond -Wlogical-op)
 else()
   # CString crosses the interface by value: hosts are built with the module's compiler.
   target_compile_options(consoledb_options INTERFACE -Wno-return-type-c-linkage)
+endif()
+
+# Sources are UTF-8; with this the texts in them leave the program in the database's encoding. (It rules out <chrono>,
+# which holds a character that the encoding lacks.)
+add_library(consoledb_gbk_texts INTERFACE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(consoledb_gbk_texts INTERFACE -finput-charset=UTF-8 -fexec-charset=GBK)
 endif()
 
 if(CONSOLEDB_SANITIZE)

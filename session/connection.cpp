@@ -119,6 +119,7 @@ bool Exchange::send(const Statement& statement) {
 
 bool Exchange::open_result() noexcept {
   clear_error(connection_.handle_);
+  opened_ = true;
   result_ = mysql_use_result(&connection_.handle_);
   return result_ != nullptr;
 }
@@ -134,16 +135,21 @@ MYSQL_ROW Exchange::fetch() noexcept {
 }
 
 bool Exchange::drain() noexcept {
-  if (result_ != nullptr) mysql_free_result(result_);
-  result_ = nullptr;
-  int more = has_results_ && !broken_ ? 0 : -1;
-  while (more == 0) {
-    more = mysql_next_result(&connection_.handle_);
-    if (more != 0) break;
-    if (MYSQL_RES* further = mysql_use_result(&connection_.handle_)) mysql_free_result(further);
-  }
+  const bool more_to_come = has_results_ && !broken_;
   has_results_ = false;
-  return more < 0;
+  if (!more_to_come) {
+    if (result_ != nullptr) mysql_free_result(result_);
+    result_ = nullptr;
+    return false;
+  }
+  if (!opened_) open_result();
+  while (true) {
+    if (result_ != nullptr) mysql_free_result(result_);
+    result_ = nullptr;
+    const int next = mysql_next_result(&connection_.handle_);
+    if (next != 0) return next < 0;
+    result_ = mysql_use_result(&connection_.handle_);
+  }
 }
 
 const char* Exchange::error() const noexcept {

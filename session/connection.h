@@ -100,7 +100,8 @@ class Exchange {
  private:
   Connection& connection_;
   bool holds_lock_;
-  bool has_results_ = false;
+  bool has_results_ = false;  ///< sent, and not drained
+  bool opened_ = false;       ///< the first result was asked for
   bool broken_ = false;
   MYSQL_RES* result_ = nullptr;
 };

@@ -25,3 +25,4 @@
 #include "consoledb/export.h"
 #include "consoledb/org.h"
 #include "consoledb/session.h"
+#include "consoledb/tree_walk.h"

@@ -63,7 +63,7 @@ class CString {
 
   friend bool operator==(const CString&, const CString&) noexcept = default;
   friend std::strong_ordering operator<=>(const CString&, const CString&) noexcept = default;
-  friend bool operator==(const CString& left, std::string_view right) noexcept { return left.bytes_ == right; }
+  friend bool operator==(const CString& left, const char* right) noexcept { return left.bytes_ == right; }
 
  private:
   __attribute__((format(printf, 2, 0))) static bool append_formatted(std::string& to, const char* format,

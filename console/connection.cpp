@@ -1,0 +1,40 @@
+#include "console/connection.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "consoledb/session.h"
+#include "ui/text.h"
+
+namespace consoledb::console {
+namespace {
+
+constexpr const char* error_log = "ConsoleError.txt";
+
+}  // namespace
+
+void connect() {
+  init_database_server(nullptr, "consoledb");
+  const CString host = get_database_ip();
+  const int port = get_database_svr_port();
+  if (connect_batabase_server(host, get_database_account(), get_database_password(), port) == 0) {
+    throw Failure("the database on " + ui::to_utf8(host) + ":" + std::to_string(port) + " cannot be reached");
+  }
+  // There is no logon yet: an administrator sees every department.
+  get_global_initdb()->accountType = 1;
+}
+
+ErrorLogWatch::ErrorLogWatch() {
+  std::error_code missing;
+  const auto size = std::filesystem::file_size(error_log, missing);
+  start_ = missing ? 0 : static_cast<std::streamoff>(size);
+}
+
+std::string ErrorLogWatch::news() const {
+  std::ifstream log(error_log, std::ios::binary);
+  log.seekg(start_);
+  return ui::to_utf8(CString(std::string(std::istreambuf_iterator<char>(log), {})));
+}
+
+}  // namespace consoledb::console

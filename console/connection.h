@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace consoledb::console {
+
+/// A failure in words for the user; it ends the command.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Opens the session with the settings of the working directory. @throws Failure
+void connect();
+
+/// What was added to the error log since this object was made. Exports that fill controls tell their failures
+/// nowhere else.
+class ErrorLogWatch {
+ public:
+  ErrorLogWatch();
+  /// The new lines in UTF-8, empty where nothing failed.
+  [[nodiscard]] std::string news() const;
+
+ private:
+  std::streamoff start_;
+};
+
+}  // namespace consoledb::console

@@ -1,0 +1,79 @@
+"""A believable organisation: departments below departments, and clients with Chinese names."""
+import random
+
+BRANCHES = ['总部', '华东分公司', '华南分公司', '华北分公司', '西南分公司', '东北分公司', '西北分公司', '华中分公司']
+DEPARTMENTS = ['研发部', '市场部', '财务部', '人力资源部', '行政部', '采购部', '生产部', '质量部', '法务部', '信息中心',
+               '客户服务部', '审计部', '工程部', '物流部', '安全保卫部']
+GROUPS = ['一组', '二组', '三组', '四组', '五组', '六组']
+SURNAMES = '王李张刘陈杨黄赵周吴徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾萧田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈'
+GIVEN = '伟芳娜秀英敏静丽强磊军洋勇艳杰娟涛明超兰霞平刚桂香镕峰建华文辉力玲波宁慧巧美云莲真环雪荣爱妹霄梅琳素'
+
+FIRST_HDID = 1001
+ROWS_A_STATEMENT = 1000
+OFFLINE, NO_DEPARTMENT, NO_USER_NAME = 0.35, 0.02, 0.05
+GONE_DEPARTMENT = 999_999_999
+
+
+class Organisation:
+    """Departments are numbered from 1, clients from 1001; the same seed gives the same rows."""
+
+    def __init__(self, departments, clients, seed):
+        self.departments = departments
+        self.clients = clients
+        self.random = random.Random(seed)
+
+    def statements(self):
+        """Yields (clients so far, insert statement)."""
+        for rows in chunks(self.department_rows()):
+            yield 0, f'INSERT INTO QD_sys_DepartMent(ID,DepName,ParentsDepID) VALUES{",".join(rows)}'
+        done = 0
+        for rows in chunks(self.client_rows()):
+            done += len(rows)
+            yield done, ('INSERT INTO QD_client_Info(HDID,PcName,UserName,IP,DepNameID,Clientstate) '
+                         f'VALUES{",".join(rows)}')
+        hdids = range(FIRST_HDID, FIRST_HDID + self.clients)
+        for table, column, share in (('QD_Policy_RemoveDev', 'HDID', 0.2), ('QD_Policy_RemoveAntiVirus', 'HDID', 0.1),
+                                     ('SEC_POLICY_DEPLOY', 'UID', 0.15)):
+            chosen = sorted(self.random.sample(hdids, int(self.clients * share)))
+            for rows in chunks(f'({hdid})' for hdid in chosen):
+                yield done, f'INSERT INTO {table}({column}) VALUES{",".join(rows)}'
+
+    def department_rows(self):
+        """Branches first, then departments below them, then groups below those."""
+        branches = min(self.departments, max(1, min(len(BRANCHES), self.departments // 8)))
+        level_of = {}
+        for number in range(1, self.departments + 1):
+            if number <= branches:
+                parent, level, name = 0, 0, BRANCHES[number - 1]
+            else:
+                parent = self.random.randrange(1, number)
+                while level_of[parent] >= 2 and self.random.random() < 0.9:
+                    parent = self.random.randrange(1, number)
+                level = level_of[parent] + 1
+                name = self.random.choice(DEPARTMENTS) if level == 1 else self.random.choice(GROUPS)
+            level_of[number] = level
+            yield f"({number},'{name}',{parent})"
+
+    def client_rows(self):
+        for number in range(self.clients):
+            hdid = FIRST_HDID + number
+            name = self.random.choice(SURNAMES) + ''.join(self.random.choices(GIVEN, k=self.random.choice((1, 2, 2))))
+            if self.random.random() < NO_USER_NAME:
+                name = ''
+            department = self.random.randint(1, self.departments) if self.departments else 0
+            if self.random.random() < NO_DEPARTMENT:
+                department = GONE_DEPARTMENT
+            state = 0 if self.random.random() < OFFLINE else 1
+            address = f'10.{1 + number // 64516 % 254}.{number // 254 % 254}.{1 + number % 254}'
+            yield f"({hdid},'PC-{hdid:05}','{name}','{address}',{department},{state})"
+
+
+def chunks(rows):
+    chunk = []
+    for row in rows:
+        chunk.append(row)
+        if len(chunk) == ROWS_A_STATEMENT:
+            yield chunk
+            chunk = []
+    if chunk:
+        yield chunk

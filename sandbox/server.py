@@ -1,0 +1,176 @@
+"""The sandbox's MariaDB server: made, started, asked and stopped. It listens on loopback only."""
+import json
+import os
+import pathlib
+import secrets
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import time
+
+START_SECONDS = 60
+STOP_SECONDS = 30
+
+
+class Refused(Exception):
+    """Something that cannot be done, in words for the user."""
+
+
+def program(name):
+    found = shutil.which(name, path=os.environ.get('PATH', '') + ':/usr/sbin:/usr/local/sbin')
+    if not found:
+        raise Refused(f'{name} is not installed (Debian: mariadb-server-core, mariadb-client-core)')
+    return found
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(('127.0.0.1', 0))
+        return probe.getsockname()[1]
+
+
+class Server:
+    """The server in one folder. Its state file marks the folder as a sandbox's own."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.data = folder / 'data'
+        self.console_dir = folder / 'console'
+        self.admin_file = folder / 'admin.cnf'
+        self.init_file = folder / 'init.sql'
+        self.log = folder / 'server.log'
+        self.state_file = folder / 'sandbox.json'
+        self.state = json.loads(self.state_file.read_text()) if self.state_file.exists() else {}
+
+    @property
+    def port(self):
+        return self.state.get('port')
+
+    @property
+    def filled(self):
+        return self.state.get('filled', False)
+
+    def mark_filled(self):
+        self.keep(filled=True)
+
+    def keep(self, **changes):
+        self.state.update(changes)
+        beside = self.state_file.with_suffix('.new')
+        self.write_private(beside, json.dumps(self.state))
+        beside.replace(self.state_file)
+
+    @property
+    def running(self):
+        """Whether the process of the state file lives and is this folder's server (process ids are reused)."""
+        try:
+            command = pathlib.Path(f'/proc/{self.state["pid"]}/cmdline').read_bytes().split(b'\0')
+        except (KeyError, OSError):
+            return False
+        return f'--datadir={self.data}'.encode() in command
+
+    def start(self):
+        if self.running:
+            return
+        self.make()
+        self.forget_socket()
+        # The path of a socket is limited to 107 bytes, the sandbox's folder is not.
+        socket_folder = tempfile.mkdtemp(prefix='consoledb-')
+        port = free_port()
+        command = [program('mariadbd'), '--no-defaults', f'--datadir={self.data}', f'--socket={socket_folder}/s',
+                   '--bind-address=127.0.0.1', f'--port={port}', '--lower-case-table-names=1',
+                   '--max-allowed-packet=128M', '--skip-name-resolve', '--innodb-flush-log-at-trx-commit=2',
+                   f'--pid-file={socket_folder}/pid', f'--log-error={self.log}', f'--init-file={self.init_file}']
+        if os.geteuid() == 0:
+            command.append('--user=root')
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        self.keep(pid=process.pid, port=port, socket_folder=socket_folder)
+        self.write_admin_file()
+        self.await_answer(process)
+        self.write_console_settings()
+
+    def make(self):
+        """Makes the database's files, once. A start that was interrupted before they were complete begins anew."""
+        if self.state.get('made'):
+            return
+        if self.folder.exists() and any(self.folder.iterdir()) and not self.state_file.exists():
+            raise Refused(f'{self.folder} holds files that are not a sandbox\'s; name another folder with --dir')
+        self.folder.mkdir(parents=True, exist_ok=True)
+        self.console_dir.mkdir(exist_ok=True)
+        self.keep(made=False)
+        shutil.rmtree(self.data, ignore_errors=True)
+        made = subprocess.run([program('mariadb-install-db'), '--no-defaults', f'--datadir={self.data}',
+                               '--auth-root-authentication-method=normal', '--skip-test-db'],
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        if made.returncode != 0:
+            raise Refused(f'the database cannot be made:\n{made.stdout}{made.stderr}')
+        self.write_init_file(secrets.token_hex(16))
+
+    def write_init_file(self, password):
+        """The server runs this file at every start, before anybody can connect."""
+        self.write_private(self.init_file, f"""
+            CREATE OR REPLACE USER 'root'@'127.0.0.1' IDENTIFIED BY '{password}';
+            GRANT ALL ON *.* TO 'root'@'127.0.0.1' WITH GRANT OPTION;
+            DELETE FROM mysql.global_priv WHERE User IN ('', 'root') AND Host != '127.0.0.1';
+            FLUSH PRIVILEGES;""".replace('\n            ', '\n').lstrip())
+        self.keep(made=True, password=password, filled=False)
+
+    def write_admin_file(self):
+        self.write_private(self.admin_file, f'[client]\nuser=root\npassword={self.state["password"]}\n'
+                                            f'host=127.0.0.1\nport={self.port}\nprotocol=tcp\n')
+
+    @staticmethod
+    def write_private(path, text):
+        path.touch(mode=0o600)
+        path.write_text(text)
+
+    def await_answer(self, process):
+        until = time.monotonic() + START_SECONDS
+        while process.poll() is None and time.monotonic() < until:
+            if self.client(b'select 1').returncode == 0:
+                return
+            time.sleep(0.05)
+        raise Refused(f'the database does not come up; its log is {self.log}')
+
+    def write_console_settings(self):
+        """Points the settings file at the server; what else stands there is kept."""
+        settings = self.console_dir / 'QDSet.ini'
+        kept = settings.read_bytes().splitlines() if settings.exists() else [b'[DataServer]', b'Dip=', b'Port=']
+        new = {b'Dip': b'Dip=127.0.0.1', b'Port': f'Port={self.port}'.encode()}
+        lines = [new.get(line.split(b'=')[0], line) for line in kept]
+        settings.write_bytes(b''.join(line + b'\r\n' for line in lines))
+
+    def client(self, sql):
+        return subprocess.run([program('mariadb'), f'--defaults-file={self.admin_file}',
+                               '--default-character-set=gbk', '--max-allowed-packet=128M', '--batch'],
+                              input=sql, capture_output=True)
+
+    def run_sql(self, sql):
+        result = self.client(sql)
+        if result.returncode != 0:
+            raise Refused(result.stderr.decode('gbk', 'replace').strip())
+
+    def stop(self):
+        """Ends the server and returns whether there was one."""
+        if not self.running:
+            self.forget_socket()
+            return False
+        pid = self.state['pid']
+        os.kill(pid, signal.SIGTERM)
+        until = time.monotonic() + STOP_SECONDS
+        while self.running and time.monotonic() < until:
+            time.sleep(0.05)
+        if self.running:
+            os.kill(pid, signal.SIGKILL)
+        self.forget_socket()
+        return True
+
+    def forget_socket(self):
+        """Removes the socket's temporary folder of a server that is gone, by the name this program gave it."""
+        folder = self.state.pop('socket_folder', None)
+        if folder and pathlib.Path(folder).name.startswith('consoledb-'):
+            shutil.rmtree(folder, ignore_errors=True)
+        if self.state_file.exists():
+            self.keep(pid=None)

@@ -1,0 +1,65 @@
+-- The console's database: every table and column that the module touches.
+--
+-- Loads unchanged into MariaDB 10.11 and MySQL 8, strict mode on. The server must run with
+-- lower_case_table_names=1, since table names are written in two spellings. Texts are GBK.
+-- Every column has a default, so that an insert names only what it knows. The last columns of a table that the
+-- console only tests for rows belong to the agents and the system server.
+
+CREATE DATABASE IF NOT EXISTS QDsoftdb CHARACTER SET gbk COLLATE gbk_chinese_ci;
+USE QDsoftdb;
+
+-- Departments. Those at the top have ParentsDepID 0.
+CREATE TABLE QD_sys_DepartMent (
+  ID           INT          NOT NULL AUTO_INCREMENT,
+  DepName      VARCHAR(255) NOT NULL DEFAULT '',
+  ParentsDepID INT          NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_parent (ParentsDepID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients: the managed computers, each under the HDID that its agent was given.
+CREATE TABLE QD_client_Info (
+  HDID        INT          NOT NULL,
+  PcName      VARCHAR(255) NOT NULL DEFAULT '',
+  UserName    VARCHAR(255) NOT NULL DEFAULT '',
+  IP          VARCHAR(64)  NOT NULL DEFAULT '',
+  DepNameID   INT          NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  Clientstate INT          NOT NULL DEFAULT 0,  -- greater than 0: online
+  PRIMARY KEY (HDID),
+  KEY by_department (DepNameID, UserName),
+  KEY by_state (Clientstate)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The departments that an account may see, where it is no administrator.
+CREATE TABLE QD_sys_AccountMan_Power (
+  ID        INT NOT NULL AUTO_INCREMENT,
+  AccountID INT NOT NULL DEFAULT 0,
+  DepID     INT NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  PRIMARY KEY (ID),
+  KEY by_account (AccountID, DepID),
+  KEY by_department (DepID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Rights of clients on removable storage.
+CREATE TABLE QD_Policy_RemoveDev (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Antivirus policies of clients.
+CREATE TABLE QD_Policy_RemoveAntiVirus (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Document-security policies in force on a client or a department.
+CREATE TABLE SEC_POLICY_DEPLOY (
+  ID  INT NOT NULL AUTO_INCREMENT,
+  UID INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
+  PRIMARY KEY (ID),
+  KEY by_target (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

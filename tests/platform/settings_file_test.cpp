@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "consoledb/session.h"
+#include "platform/settings_file.h"
+#include "tests/support/world.h"
+
+namespace consoledb::platform {
+namespace {
+
+using Settings = test::WorkingDirectory;
+
+TEST_F(Settings, AreReadByTheProfileRules) {
+  write_file("QDSet.ini",
+             "outside=1\r\n[ A ]\r\nkey = v1 \r\nkey=v2\r\n;c=1\r\nquoted=\" q \"\r\nsingle=' s '\r\nmixed=\"a'\r\n"
+             "open=\"a\r\ndouble=\"\"x\"\"\r\none=\"\r\nempty=\r\nemptyquoted=\"\"\r\nnovalue\r\neq=a=b\r\nsemi=2 ; tail\r\n"
+             "\ttab\t=\tt\t\r\nlf=2\ncr=3\rlast=4\r\n[A]\r\nlate=1\r\n[B\r\nb=1\r\n[C]]x\r\nc=中文\r\n  [D]  rest\r\nd=5\r\n[a]\r\nlater=1");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"A", "key", "v1"},      {"a", "KEY", "v1"},         {"A", ";c", "-"},      {"A", "c", "-"},
+      {"A", "quoted", " q "},  {"A", "single", " s "},     {"A", "mixed", "\"a'"}, {"A", "open", "\"a"},
+      {"A", "double", "\"x\""}, {"A", "one", "\""},        {"A", "empty", ""},    {"A", "emptyquoted", ""},
+      {"A", "novalue", "-"},   {"A", "eq", "a=b"},         {"A", "semi", "2 ; tail"}, {"A", "tab", "t"},
+      {"A", "lf", "2"},        {"A", "cr", "3"},           {"A", "last", "4"},    {"A", "late", "-"},
+      {"A", "later", "-"},     {"B", "b", "-"},            {"C]", "c", "中文"},   {"D", "d", "5"},
+      {"E", "e", "-"},         {"A", "outside", "-"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_setting(c.section, c.key, "-"), c.value) << c.section << "." << c.key;
+}
+
+TEST_F(Settings, ValuesAreCutTo259Bytes) {
+  write_setting("A", "long", std::string(65536, 'x'));
+  EXPECT_EQ(read_setting("A", "long", ""), std::string(259, 'x'));
+}
+
+TEST_F(Settings, NumbersAreReadByTheProfileRules) {
+  struct Case {
+    const char* text;
+    int number;
+  };
+  for (const Case& c : {Case{"70000", 70000}, {"-5", -5}, {"12abc", 12}, {"abc", 0}, {"", 77}, {"0x1F", 31}, {"+7", 7},
+                        {" 8 ", 8}, {"\"9\"", 9}, {"010", 10}, {"0b11", 3}, {"0o17", 15}, {"4294967295", -1},
+                        {"99999999999", 1215752191}, {"- 5", 0}, {"--5", 0}, {"0X1F", 0}}) {
+    write_file("QDSet.ini", std::string("[I]\r\nk=") + c.text + "\r\n");
+    EXPECT_EQ(read_setting_integer("I", "k", 77), c.number) << c.text;
+  }
+}
+
+TEST_F(Settings, AWriteKeepsEveryOtherByte) {
+  struct Case {
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[A]\r\nk=1\r\nk2=2\r\n\r\n[B]\r\nb=1\r\n", "A", "new", "[A]\r\nk=1\r\nk2=2\r\nnew=V\r\n\r\n[B]\r\nb=1\r\n"},
+      {"[A]\r\nk=1\r\n", "a", "K", "[A]\r\nk=V\r\n"},
+      {"[A]\n k = 1 ; c\n; comment\n\n[B]\nb=1", "A", "k", "[A]\n k = V\n; comment\n\n[B]\nb=1"},
+      {"[A]\nk=1\n\n[B]\nb=1", "B", "new", "[A]\nk=1\n\n[B]\nb=1\nnew=V"},
+      {"[A]\nk=1", "C", "c", "[A]\nk=1\n[C]\nc=V\n"},
+      {"", "A", "k", "[A]\r\nk=V\r\n"},
+      {"[A]", "A", "k", "[A]\r\nk=V"},
+      {"[A]\r\nk\r\n", "A", "k", "[A]\r\nk=V\r\n"},
+      {"[A]\r\nk=\"old\"\r\n", "A", "k", "[A]\r\nk=V\r\n"},
+      {"[A]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\n", "A", "k", "[A]\r\nk=V\r\nk=2\r\n[A]\r\nk=3\r\n"},
+      {"[A]\r\n;k=1\r\n\r\n;b\r\n", "A", "k", "[A]\r\n;k=1\r\n\r\n;b\r\nk=V\r\n"},
+      {"\xEF\xBB\xBF[A]\r\nk=\xC4\r\nx=\xD6\xD0\r\n", "A", "k", "\xEF\xBB\xBF[A]\r\nk=V\r\nx=\xD6\xD0\r\n"},
+  };
+  for (const Case& c : cases) {
+    write_file("QDSet.ini", c.before);
+    EXPECT_TRUE(write_setting(c.section, c.key, "V"));
+    EXPECT_EQ(read_file("QDSet.ini"), c.after) << c.before;
+    EXPECT_EQ(read_setting(c.section, c.key, ""), "V") << c.before;
+  }
+}
+
+TEST_F(Settings, AreReadAfreshAndWrittenAsGiven) {
+  std::filesystem::remove("QDSet.ini");
+  EXPECT_EQ(get_database_ip(), "127.0.0.1");
+  EXPECT_EQ(get_database_svr_port(), 3006);
+  EXPECT_EQ(get_system_svr_ip_dword(), "127.0.0.1");
+  EXPECT_EQ(get_last_system_logon_account(), "admin");
+  EXPECT_EQ(get_database_account(), "moraAdmin");
+  EXPECT_EQ(get_database_password(), "ka47mp");
+
+  set_database_ip("not an address");
+  set_system_svr_ip("-1062731519");
+  set_system_last_account("\"引号\\\xD6");
+  EXPECT_EQ(read_file("QDSet.ini"),
+            "[DataServer]\r\nDip=not an address\r\n[Server]\r\nSip=-1062731519\r\nAccount=\"引号\\\xD6\r\n");
+  EXPECT_EQ(get_database_ip(), "not an address");
+  EXPECT_EQ(get_last_system_logon_account(), "\"引号\\\xD6");
+
+  write_file("QDSet.ini", "[dataserver]\r\nDIP='x'\r\nport=70000\r\n");
+  EXPECT_EQ(get_database_ip(), "x");
+  EXPECT_EQ(get_database_svr_port(), 70000);
+}
+
+TEST_F(Settings, WhatIsNoFileHasNoKeysAndIsNotTouched) {
+  std::filesystem::remove("QDSet.ini");
+  std::filesystem::create_directory("QDSet.ini");
+  EXPECT_EQ(get_database_ip(), "127.0.0.1");
+  EXPECT_FALSE(write_setting("A", "k", "v"));
+  EXPECT_TRUE(std::filesystem::is_directory("QDSet.ini"));
+  EXPECT_FALSE(std::filesystem::exists("QDSet.ini.new"));
+}
+
+}  // namespace
+}  // namespace consoledb::platform

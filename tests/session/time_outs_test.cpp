@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "platform/local_time.h"
+#include "session/query.h"
+#include "tests/support/silent_server.h"
+#include "tests/support/world.h"
+
+namespace consoledb::session {
+namespace {
+
+using test::ServerTest;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class TimeOutsTest : public ServerTest {
+ protected:
+  static std::int64_t milliseconds(auto&& action) {
+    const std::int64_t start = platform::steady_milliseconds();
+    action();
+    return platform::steady_milliseconds() - start;
+  }
+  static bool select_one() { return has_row(main_db(), "One ", "select 1"); }
+};
+
+TEST_F(TimeOutsTest, AServerThatSaysNothingFailsTheConnect) {
+  const test::SilentServer silence;
+  init_database_server(nullptr, "");
+  const auto time = milliseconds(
+      [&] { EXPECT_EQ(connect_batabase_server("127.0.0.1", "moraAdmin", "ka47mp", silence.port()), 0); });
+  EXPECT_GT(time, 9'000);  // two connections, 5 s each
+  EXPECT_LT(time, 12'000);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:Lost connection")));
+  EXPECT_EQ(connect(), 1);
+}
+
+TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOut) {
+  EXPECT_EQ(time_outs().connect_seconds, 5U);
+  EXPECT_EQ(time_outs().read_seconds, 300U);
+  EXPECT_EQ(time_outs().unreachable_milliseconds, 10'000);
+  time_outs() = {.connect_seconds = 5, .read_seconds = 1, .unreachable_milliseconds = 2'000};
+  init_database_server(nullptr, "");
+  ASSERT_EQ(connect(), 1);
+
+  const auto silent_query = milliseconds([] { EXPECT_FALSE(has_row(main_db(), "Sleep ", "select sleep(30)")); });
+  EXPECT_GE(silent_query, 900);
+  EXPECT_LT(silent_query, 2'000);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Sleep mysql_real_query error:Lost connection")));
+
+  EXPECT_LT(milliseconds([] {
+              for (int i = 0; i < 100; ++i) EXPECT_FALSE(select_one());
+            }),
+            500);
+  EXPECT_THAT(take_log(), testing::AllOf(testing::SizeIs(100),
+                                         testing::Each("One mysql_real_query error:the server does not answer")));
+  EXPECT_TRUE(has_row(aux_db(), "Aux ", "select 1"));
+
+  const std::int64_t start = platform::steady_milliseconds();
+  while (!select_one() && platform::steady_milliseconds() < start + 5'000) {
+  }
+  EXPECT_TRUE(select_one());
+}
+
+TEST_F(TimeOutsTest, AStreamThatFallsSilentIsAFailure) {
+  time_outs().read_seconds = 1;
+  init_database_server(nullptr, "");
+  ASSERT_EQ(connect(), 1);
+  int rows_read = 0;
+  {
+    Rows rows = query(main_db(), "Stream ", "select repeat('x',100000),sleep(if(seq=50,30,0)) from seq_1_to_100");
+    for (const Row& row : rows) rows_read += row.text(0)[0] == 'x' ? 1 : 0;
+    EXPECT_FALSE(rows.ok());
+  }
+  EXPECT_GT(rows_read, 0);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Stream mysql_use_result error:Lost connection")));
+  EXPECT_FALSE(select_one());
+}
+
+}  // namespace
+}  // namespace consoledb::session

@@ -1,0 +1,155 @@
+#include "tests/support/world.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+#include "session/query.h"
+
+namespace consoledb::test {
+namespace fs = std::filesystem;
+namespace {
+
+const fs::path sandbox = CONSOLEDB_TEST_SANDBOX;
+const fs::path schema = CONSOLEDB_SOURCE_DIR "/schema";
+
+std::string contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+Administrator::Administrator() {
+  mysql_init(&handle_);
+  mysql_options(&handle_, MYSQL_READ_DEFAULT_FILE, (sandbox / "admin.cnf").string().c_str());
+  mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gbk");
+  if (mysql_real_connect(&handle_, nullptr, nullptr, nullptr, nullptr, 0, nullptr, CLIENT_MULTI_STATEMENTS) == nullptr)
+    throw std::runtime_error(std::string("no test server: ") + mysql_error(&handle_));
+}
+
+Administrator::~Administrator() { mysql_close(&handle_); }
+
+void Administrator::run(const std::string& sql) { rows(sql); }
+
+std::vector<std::string> Administrator::rows(const std::string& sql) {
+  std::vector<std::string> rows;
+  int more = mysql_real_query(&handle_, sql.data(), sql.size());
+  while (more == 0) {
+    if (MYSQL_RES* result = mysql_store_result(&handle_)) {
+      while (MYSQL_ROW row = mysql_fetch_row(result)) {
+        std::string text;
+        for (unsigned i = 0; i < mysql_num_fields(result); ++i) {
+          text += (i == 0 ? "" : "|") + std::string(row[i] != nullptr ? row[i] : "NULL");
+        }
+        rows.push_back(text);
+      }
+      mysql_free_result(result);
+    }
+    more = mysql_next_result(&handle_);
+  }
+  if (more > 0) throw std::runtime_error(std::string(mysql_error(&handle_)) + " in " + sql);
+  return rows;
+}
+
+std::string Administrator::value(const std::string& sql) { return rows(sql).at(0); }
+
+void Administrator::kill_module_connections() {
+  const std::string connections = "from information_schema.processlist where user='moraAdmin'";
+  for (const std::string& id : rows("select id " + connections)) run("kill " + id);
+  while (value("select count(*) " + connections) != "0") std::this_thread::yield();
+}
+
+WorkingDirectory::WorkingDirectory() {
+  const fs::path directory = CONSOLEDB_TEST_DIRECTORY;
+  fs::remove_all(directory);
+  fs::create_directories(directory);
+  fs::copy_file(sandbox / "console" / "QDSet.ini", directory / "QDSet.ini");
+  fs::current_path(directory);
+}
+
+std::vector<std::string> WorkingDirectory::take_log() {
+  constexpr std::size_t timestamp_length = 23;
+  std::vector<std::string> entries;
+  std::ifstream log("ConsoleError.txt");
+  for (std::string line; std::getline(log, line);) entries.push_back(line.substr(std::min(line.size(), timestamp_length)));
+  log.close();
+  fs::remove("ConsoleError.txt");
+  return entries;
+}
+
+std::string WorkingDirectory::read_file(const std::string& path) { return contents(path); }
+
+void WorkingDirectory::write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+ServerTest::ServerTest() {
+  const bool whole = server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb'") != "0" &&
+                     server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb' and "
+                                  "table_name='altered'") == "0";
+  if (!whole) {
+    server.run("drop database if exists QDsoftdb;" + contents(schema / "QDsoftdb.sql") + contents(schema / "account.sql"));
+  }
+  for (const std::string& table :
+       server.rows("select table_name from information_schema.tables where table_schema='QDsoftdb'")) {
+    server.run("delete from QDsoftdb." + table);
+  }
+  server.run("use QDsoftdb");
+}
+
+ServerTest::~ServerTest() {
+  for (const std::string& sql : undo_) server.run(sql);
+}
+
+int ServerTest::connect(const char* password, const char* host) {
+  return connect_batabase_server(host, "moraAdmin", password, get_database_svr_port());
+}
+
+void ServerTest::alter_schema(const std::string& sql) {
+  server.run("create table if not exists QDsoftdb.altered(x int)");
+  server.run(sql);
+}
+
+void ServerTest::alter_server(const std::string& sql, const std::string& undo) {
+  undo_.push_back(undo);
+  server.run(sql);
+}
+
+void ServerTest::add_department(int id, const std::string& name, int parent) {
+  server.run("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) values(" + std::to_string(id) + ",'" + name + "'," +
+             std::to_string(parent) + ")");
+}
+
+void ServerTest::add_client(const Client& client) {
+  CString sql;
+  sql.Format(
+      "insert into QD_client_Info(HDID,DepNameID,Clientstate,UserName,PcName,IP) values(%d,%d,%d,'%s','%s','%s')",
+      client.hdid, client.department, client.state, client.user, client.pc, client.ip);
+  server.run(sql.GetString());
+}
+
+void ServerTest::start_statement_log() {
+  alter_server("set global log_output='TABLE'; truncate mysql.general_log; set global general_log=1",
+               "set global general_log=0");
+}
+
+std::vector<std::string> ServerTest::statements() {
+  return server.rows(
+      "select argument from mysql.general_log where user_host like 'moraAdmin%' and command_type='Query'");
+}
+
+SessionTest::SessionTest() {
+  init_database_server(nullptr, "标题");
+  if (connect() != 1) throw std::runtime_error("the module does not connect");
+  get_global_initdb()->accountType = 1;
+}
+
+bool SessionTest::usable() {
+  return session::has_row(session::main_db(), "Usable ", "select 1") &&
+         session::has_row(session::aux_db(), "Usable ", "select 1");
+}
+
+}  // namespace consoledb::test
