@@ -15,8 +15,7 @@ void fill_tree(const Request& request, Page& page) {
   ui::MemoryTree& tree = page.tree.emplace();
   clienttree_insert_dep(&tree, nullptr, top_level, mode, request.hdid);
   show_nodep_usr(&tree, mode);
-  page.fields = {{"clients", std::to_string(get_client_num())},
-                 {"online", std::to_string(get_online_client_num())}};
+  page.fields = {{"clients", std::to_string(get_client_num())}, {"online", std::to_string(get_online_client_num())}};
 }
 
 void fill_client(const Request& request, Page& page) {

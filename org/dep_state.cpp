@@ -24,7 +24,8 @@ namespace {
 
 /// @return whether all client states were read.
 bool refresh_client_images(CTreeCtrl& tree, const org::ItemIndex& items) {
-  Rows rows = query(main_db(), "Console!CClientTreeCtrl::BrushState()  ", "select HDID,Clientstate from QD_client_Info");
+  Rows rows =
+      query(main_db(), "Console!CClientTreeCtrl::BrushState()  ", "select HDID,Clientstate from QD_client_Info");
   for (const Row& row : rows) {
     const HTREEITEM item = items.find(row.integer(0));
     if (item == nullptr) continue;
@@ -109,9 +110,8 @@ int is_have_rule(int kind, int id) noexcept {
 }
 
 int IsSecUser(int hdid) noexcept {
-  return session::guarded_silently(0, [&] {
-    return has_row(main_db(), silent, "select * from SEC_POLICY_DEPLOY where UID=%d", hdid) ? 1 : 0;
-  });
+  return session::guarded_silently(
+      0, [&] { return has_row(main_db(), silent, "select * from SEC_POLICY_DEPLOY where UID=%d", hdid) ? 1 : 0; });
 }
 
 }  // namespace consoledb

@@ -28,8 +28,7 @@ HTREEITEM insert_client(CTreeCtrl& tree, HTREEITEM parent, const Row& row, int l
   return org::append_item(tree, parent, label.GetString(), org::client_image(row.integer(3)), row.integer(2));
 }
 
-void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int department, int label_mode,
-                                  int select_hdid) {
+void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int department, int label_mode, int select_hdid) {
   constexpr session::FailureLog log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
   Rows rows =
       session::sees_every_department()
@@ -56,8 +55,7 @@ struct PendingDepartment {
 
 /// Inserts the direct sub-departments of one department, except those that the walk has met already.
 std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, HTREEITEM parent, int department,
-                                                      org::DepartmentCounter& counter,
-                                                      std::unordered_set<int>& met) {
+                                                      org::DepartmentCounter& counter, std::unordered_set<int>& met) {
   std::vector<PendingDepartment> inserted;
   Rows rows = query(main_db(), "Console!CClientTreeCtrl::InsertDep  ",
                     "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", department);
@@ -73,8 +71,7 @@ std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, HTREEITEM
 
 }  // namespace
 
-void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode,
-                           int selectHdid) noexcept {
+void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode, int selectHdid) noexcept {
   guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
     const RedrawPause pause(required(tree));
     org::DepartmentCounter counter;

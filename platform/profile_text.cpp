@@ -32,7 +32,7 @@ std::optional<std::string_view> section_name(std::string_view line) {
 
 /// Where a key stands in a text, or where it would have to be put. All parts are views of the text.
 struct Place {
-  std::optional<std::string_view> key_line;  ///< the key's line, without outer blanks
+  std::optional<std::string_view> key_line;     ///< the key's line, without outer blanks
   std::optional<std::string_view> section_end;  ///< an empty view behind the section's last line that has text
 };
 

@@ -109,8 +109,7 @@ void Connection::note_time_out() noexcept {
 }
 
 Exchange::Exchange(Connection& connection)
-    : connection_(connection),
-      holds_lock_(connection.lock_.acquire() != platform::OwnedLock::Outcome::already_owned) {}
+    : connection_(connection), holds_lock_(connection.lock_.acquire() != platform::OwnedLock::Outcome::already_owned) {}
 
 bool Exchange::send(const Statement& statement) {
   has_results_ = holds_lock_ && connection_.send(statement);

@@ -61,7 +61,7 @@ class Connection {
   platform::OwnedLock lock_;
   bool initialised_ = false;
   bool connected_ = false;
-  const char* refusal_ = nullptr;  ///< why the last statement was not sent, null where it was
+  const char* refusal_ = nullptr;       ///< why the last statement was not sent, null where it was
   std::int64_t unreachable_until_ = 0;  ///< by the steady clock
 };
 

@@ -26,16 +26,16 @@ Desktop& desktop() noexcept {
 }
 
 int show(const char* text, unsigned style, int failure) noexcept {
-  return session::guarded("Console!simplemsgbox   error:%d\n", failure, [&] {
-    return desktop().show_message_box(text, msgCaption.GetString(), style);
-  });
+  return session::guarded("Console!simplemsgbox   error:%d\n", failure,
+                          [&] { return desktop().show_message_box(text, msgCaption.GetString(), style); });
 }
 
 }  // namespace
 
 int simplemsgbox(unsigned id) noexcept {
   char text[255] = "";
-  session::guarded("Console!simplemsgbox   error:%d\n", [&] { desktop().load_string(resModule, id, text, sizeof text); });
+  session::guarded("Console!simplemsgbox   error:%d\n",
+                   [&] { desktop().load_string(resModule, id, text, sizeof text); });
   text[sizeof text - 1] = '\0';
   return show(text, message_box::exclamation, 0);
 }

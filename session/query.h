@@ -74,7 +74,7 @@ class Rows {
     if (open_) advance();
     return Iterator(*this);
   }
-  [[nodiscard]] static std::default_sentinel_t end() { return std::default_sentinel; }
+  [[nodiscard]] std::default_sentinel_t end() const { return std::default_sentinel; }
 
   /// False where the statement failed, gave no result, or the stream broke before its end.
   [[nodiscard]] bool ok() const { return ok_; }

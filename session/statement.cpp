@@ -11,7 +11,9 @@ bool is_integer(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool is_gbk_pair(unsigned char lead, unsigned char trail) {
+bool is_gbk_pair(char first, char second) {
+  const auto lead = static_cast<unsigned char>(first);
+  const auto trail = static_cast<unsigned char>(second);
   return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF;
 }
 
@@ -19,18 +21,11 @@ bool is_gbk_pair(unsigned char lead, unsigned char trail) {
 /// the server's own reading: a two-byte character is taken whole, but behind a backslash one byte is.
 bool literal_ends_at(const char* at, const char* close, const char* end, bool backslash_escapes) {
   while (at < end) {
-    const bool last = at + 1 == end;
-    if (!last && is_gbk_pair(static_cast<unsigned char>(at[0]), static_cast<unsigned char>(at[1]))) {
-      at += 2;
-    } else if (*at == '\\' && backslash_escapes) {
-      at += 2;
-    } else if (*at != '\'') {
-      ++at;
-    } else if (!last && at[1] == '\'') {
-      at += 2;
-    } else {
-      return at == close;
-    }
+    const char next = at + 1 < end ? at[1] : '\0';
+    const bool escapes = *at == '\\' && backslash_escapes;
+    const bool doubled_quote = *at == '\'' && next == '\'';
+    if (*at == '\'' && !doubled_quote) return at == close;
+    at += escapes || doubled_quote || is_gbk_pair(*at, next) ? 2 : 1;
   }
   return false;
 }

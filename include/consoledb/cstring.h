@@ -18,6 +18,7 @@ namespace consoledb {
 /// compiler and standard library that built the module.
 class CString {
  public:
+  /// An empty text.
   CString() noexcept = default;
   /// Copies a zero-terminated text; a null pointer gives an empty one.
   CString(const char* text) : bytes_(text != nullptr ? text : "") {}
@@ -26,10 +27,13 @@ class CString {
 
   /// The length in bytes.
   [[nodiscard]] int GetLength() const noexcept { return static_cast<int>(bytes_.size()); }
+  /// @return whether there are no bytes.
   [[nodiscard]] bool IsEmpty() const noexcept { return bytes_.empty(); }
   /// The bytes, zero-terminated; valid until the text is changed or destroyed.
   [[nodiscard]] const char* GetString() const noexcept { return bytes_.c_str(); }
+  /// The bytes, valid as GetString's.
   [[nodiscard]] std::string_view view() const noexcept { return bytes_; }
+  /// Makes the text empty.
   void Empty() noexcept { bytes_.clear(); }
 
   /// Replaces the text by a printf-formatted one. The arguments may be parts of the text itself.
@@ -55,14 +59,19 @@ class CString {
     bytes_ += formatted;
   }
 
+  /// Appends bytes.
   CString& operator+=(std::string_view more) {
     bytes_ += more;
     return *this;
   }
+  /// Appends a text.
   CString& operator+=(const CString& more) { return *this += more.view(); }
 
+  /// Texts are compared byte by byte.
   friend bool operator==(const CString&, const CString&) noexcept = default;
+  /// Texts are ordered by unsigned bytes.
   friend std::strong_ordering operator<=>(const CString&, const CString&) noexcept = default;
+  /// Compares with a zero-terminated text.
   friend bool operator==(const CString& left, const char* right) noexcept { return left.bytes_ == right; }
 
  private:

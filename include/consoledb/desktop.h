@@ -11,11 +11,12 @@ namespace consoledb {
 namespace message_box {
 inline constexpr unsigned exclamation = 0x30;         ///< one button, exclamation mark
 inline constexpr unsigned yes_no_exclamation = 0x34;  ///< "yes" and "no", exclamation mark
-inline constexpr int ok = 1;
-inline constexpr int yes = 6;
-inline constexpr int no = 7;
+inline constexpr int ok = 1;                          ///< the only button, or the box was closed
+inline constexpr int yes = 6;                         ///< "yes"
+inline constexpr int no = 7;                          ///< "no"
 }  // namespace message_box
 
+/// What a host implements of its desktop. A member may throw; the export then takes its exception path.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -27,11 +28,6 @@ class Desktop {
   /// Copies the string resource `id` of `module` into `buffer` of `size` bytes, cut to size - 1 and
   /// terminated. @return the number of bytes copied, 0 (and an empty text) where there is no such string.
   virtual int load_string(void* module, unsigned id, char* buffer, int size) = 0;
-
- protected:
-  Desktop() = default;
-  Desktop(const Desktop&) = default;
-  Desktop& operator=(const Desktop&) = default;
 };
 
 }  // namespace consoledb

@@ -21,7 +21,7 @@ inline constexpr int label_with_address = 3;
 
 /// Inserts all departments below `parentDepId` under `parent`, each followed by its clients and then its
 /// sub-departments. Departments are not restricted by the account scope, clients are.
-/// @param selectHdid the client to select and to mark as drop target; 0 selects none.
+/// A client whose HDID is `selectHdid` is selected and marked as drop target; 0 selects none.
 /// Reads QD_sys_DepartMent, QD_client_Info, QD_sys_AccountMan_Power. A failure is logged and leaves the tree as
 /// far as it was filled.
 CONSOLEDB_EXPORT void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode,

@@ -24,40 +24,40 @@ class DatabaseSession {
   /// Closes the server socket and the thread handle. The database connections stay open.
   virtual ~DatabaseSession();
 
-  std::uint16_t port;     ///< database port, the low 16 bits of the setting
-  CString host;           ///< database host
-  CString password;       ///< database password
-  CString account;        ///< database login
-  CString sysSvrIp;       ///< system server address, the decimal text of a 32-bit number
-  CString reservedText;   ///< always empty
-  CString lastAccount;    ///< name of the last administrator who logged on
-  CString reservedText2;  ///< always empty
-  MYSQL auxDb{};          ///< for look-ups made while a result is open on mainDb
-  MYSQL mainDb{};         ///< for every ordinary query
-  std::int32_t accountId = 0;      ///< ID of the logged-on administrator, 0 before logon
-  std::int32_t accountType = 0;    ///< its role bits; bit 0 set: sees every department
-  std::int32_t moduleRights = 0;   ///< its console modules, a bit mask
-  std::intptr_t svrSocket = -1;    ///< link to the system server, -1 when closed
-  std::int32_t logonTime = 0;      ///< hour * 10000 + minute * 100 + second of the logon
-  std::intptr_t recvThread = -1;   ///< receive thread handle, -1 when none
-  std::intptr_t sendLock = -1;     ///< the named lock that serialises sends, -1 before it is made
-  CString consoleCaption;          ///< caption of the window that receives forwarded messages
-  Desktop* desktop = nullptr;      ///< the host's desktop; null: the headless default. Host-owned.
+  std::uint16_t port;             ///< database port, the low 16 bits of the setting
+  CString host;                   ///< database host
+  CString password;               ///< database password
+  CString account;                ///< database login
+  CString sysSvrIp;               ///< system server address, the decimal text of a 32-bit number
+  CString reservedText;           ///< always empty
+  CString lastAccount;            ///< name of the last administrator who logged on
+  CString reservedText2;          ///< always empty
+  MYSQL auxDb{};                  ///< for look-ups made while a result is open on mainDb
+  MYSQL mainDb{};                 ///< for every ordinary query
+  std::int32_t accountId = 0;     ///< ID of the logged-on administrator, 0 before logon
+  std::int32_t accountType = 0;   ///< its role bits; bit 0 set: sees every department
+  std::int32_t moduleRights = 0;  ///< its console modules, a bit mask
+  std::intptr_t svrSocket = -1;   ///< link to the system server, -1 when closed
+  std::int32_t logonTime = 0;     ///< hour * 10000 + minute * 100 + second of the logon
+  std::intptr_t recvThread = -1;  ///< receive thread handle, -1 when none
+  std::intptr_t sendLock = -1;    ///< the named lock that serialises sends, -1 before it is made
+  CString consoleCaption;         ///< caption of the window that receives forwarded messages
+  Desktop* desktop = nullptr;     ///< the host's desktop; null: the headless default. Host-owned.
 };
 
 /// What the console shows of the session, see get_global_sys_db_inf.
 struct SystemDatabaseInfo {
-  std::uint16_t port = 0;
-  CString host;
-  CString password;
-  CString account;
-  CString sysSvrIp;  ///< dotted form
-  CString reservedText;
-  CString lastAccount;
-  std::int32_t accountId = 0;
-  std::int32_t accountType = 0;
-  std::int32_t moduleRights = 0;
-  std::int32_t logonTime = 0;
+  std::uint16_t port = 0;         ///< database port
+  CString host;                   ///< database host
+  CString password;               ///< database password
+  CString account;                ///< database login
+  CString sysSvrIp;               ///< system server address, dotted form
+  CString reservedText;           ///< always empty
+  CString lastAccount;            ///< name of the last administrator who logged on
+  std::int32_t accountId = 0;     ///< ID of the logged-on administrator
+  std::int32_t accountType = 0;   ///< its role bits
+  std::int32_t moduleRights = 0;  ///< its console modules
+  std::int32_t logonTime = 0;     ///< time of the logon, as in DatabaseSession
 };
 
 // --- session -------------------------------------------------------------------------------------------------

@@ -12,8 +12,8 @@ namespace consoledb {
 
 /// Visits `start`, its following siblings and all that is below them, depth first, as they are displayed. Trees may
 /// be thousands of levels deep, so the way back up is kept here and not on the call stack.
-/// @param visit called with an item and the items above it up to `start`'s level, the nearest last; returns true
-/// to end the walk there.
+/// `visit` is called with an item and the items above it up to `start`'s level, the nearest last; it returns true to
+/// end the walk there.
 /// @return the item at which the walk was ended, null where it went through.
 template <class Tree, class Visit>
 HTREEITEM walk_tree(const Tree& tree, HTREEITEM start, Visit visit) {

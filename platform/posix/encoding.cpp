@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace consoledb::platform {
@@ -10,7 +11,8 @@ namespace {
 
 std::string convert(const char* to, const char* from, std::string_view input, std::string_view replacement) {
   const iconv_t converter = iconv_open(to, from);
-  if (converter == iconv_t(-1)) throw std::system_error(errno, std::generic_category(), "iconv_open");
+  if (reinterpret_cast<std::intptr_t>(converter) == -1)
+    throw std::system_error(errno, std::generic_category(), "iconv_open");
 
   std::string output;
   char* in = const_cast<char*>(input.data());

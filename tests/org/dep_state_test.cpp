@@ -34,7 +34,8 @@ TEST_F(DepState, RefreshingFollowsTheDatabase) {
   add_item("五(0/0)", 1, 5, add_item("离线", 2, 6, top));
   add_item("gone", 2, 8);
   refreshtree(&tree);
-  EXPECT_THAT(lines(tree), ElementsAre("新名(2/3)#1:1", ".五(1/2)#2:5", ".不在树中(0/0)#3:6", "..五(0/0)#1:5", "gone#2:8"));
+  EXPECT_THAT(lines(tree),
+              ElementsAre("新名(2/3)#1:1", ".五(1/2)#2:5", ".不在树中(0/0)#3:6", "..五(0/0)#1:5", "gone#2:8"));
   EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_EQ(tree.redraw().suspensions(), 0);
 }
@@ -87,12 +88,14 @@ TEST_F(DepState, RulesOfClientsAndDepartments) {
   add_client({.hdid = 1, .department = 10});
   add_client({.hdid = 2, .department = 20});
   add_client({.hdid = 3, .department = 30});
-  server.run("insert into QD_Policy_RemoveDev(HDID) values(1),(1); insert into QD_Policy_RemoveAntiVirus(HDID) values(2);"
-             "insert into SEC_POLICY_DEPLOY(UID) values(3)");
+  server.run(
+      "insert into QD_Policy_RemoveDev(HDID) values(1),(1); insert into QD_Policy_RemoveAntiVirus(HDID) values(2);"
+      "insert into SEC_POLICY_DEPLOY(UID) values(3)");
   struct Case {
     int kind, id, expected;
   };
-  const Case cases[] = {{2, 1, 1}, {3, 2, 1}, {2, 3, 0}, {2, 10, 0}, {1, 10, 1}, {1, 20, 1}, {1, 30, 0}, {0, 10, 1}, {1, 1, 0}};
+  const Case cases[] = {{2, 1, 1},  {3, 2, 1},  {2, 3, 0},  {2, 10, 0}, {1, 10, 1},
+                        {1, 20, 1}, {1, 30, 0}, {0, 10, 1}, {1, 1, 0}};
   for (const Case& c : cases) EXPECT_EQ(is_have_rule(c.kind, c.id), c.expected) << c.kind << " " << c.id;
   EXPECT_EQ(IsSecUser(3), 1);
   EXPECT_EQ(IsSecUser(1), 0);

@@ -36,9 +36,8 @@ TEST_F(DepTree, ShowsClientsBeforeSubDepartmentsAndCountsWhatIsBelow) {
   add_sample();
   clienttree_insert_dep(&tree, nullptr, 0, names_only, 21);
   show_nodep_usr(&tree, names_only);
-  EXPECT_THAT(lines(tree),
-              ElementsAre("总部(3/5)#1:1", ".PC13#3:13", ".李芳#3:12", ".王伟#2:11", ".研发部(2/2)#1:2", "..陈静#2:22",
-                          "..张敏#2:21", "空部门(0/0)#1:3", "赵强#2:99"));
+  EXPECT_THAT(lines(tree), ElementsAre("总部(3/5)#1:1", ".PC13#3:13", ".李芳#3:12", ".王伟#2:11", ".研发部(2/2)#1:2",
+                                       "..陈静#2:22", "..张敏#2:21", "空部门(0/0)#1:3", "赵强#2:99"));
   EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 21);
   EXPECT_EQ(tree.GetDropTarget(), tree.GetSelectedItem());
   EXPECT_THAT(take_log(), IsEmpty());
@@ -61,8 +60,8 @@ TEST_F(DepTree, AnAccountSeesItsOwnDepartmentsClientsAndAllDepartments) {
   get_global_initdb()->accountId = 5;
   get_global_initdb()->accountType = 6;
   clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("总部(3/5)#1:1", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21",
-                                       "空部门(0/0)#1:3"));
+  EXPECT_THAT(lines(tree),
+              ElementsAre("总部(3/5)#1:1", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21", "空部门(0/0)#1:3"));
   get_global_initdb()->accountType = 7;  // the role counts when the statement is built
   tree.DeleteAllItems();
   clienttree_insert_usr(&tree, nullptr, 1, names_only, 0);
@@ -86,9 +85,9 @@ TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
     return "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=" + std::to_string(id) +
            " ORDER BY UserName";
   };
-  EXPECT_THAT(statements(), ElementsAre(departments(0), states(1), children(1), states(2), children(2), states(3),
-                                        children(3), clients(1), departments(1), clients(2), departments(2), clients(3),
-                                        departments(3)));
+  EXPECT_THAT(statements(),
+              ElementsAre(departments(0), states(1), children(1), states(2), children(2), states(3), children(3),
+                          clients(1), departments(1), clients(2), departments(2), clients(3), departments(3)));
 }
 
 TEST_F(DepTree, ARingIsWalkedOnce) {
@@ -106,8 +105,9 @@ TEST_F(DepTree, ARingIsWalkedOnce) {
 }
 
 TEST_F(DepTree, DeepAndWideTreesWork) {
-  alter_schema("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) select seq,'d',seq-1 from seq_1_to_5000;"
-               "insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) select 10000+seq,'w',9999 from seq_1_to_5000");
+  alter_schema(
+      "insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) select seq,'d',seq-1 from seq_1_to_5000;"
+      "insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) select 10000+seq,'w',9999 from seq_1_to_5000");
   add_client({.hdid = 1, .department = 5000, .state = 1, .user = "底"});
   clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
   EXPECT_EQ(tree.GetCount(), 5001U);
@@ -147,8 +147,11 @@ TEST_F(DepTree, AHostMayCallOtherExportsFromANotification) {
   };
   clienttree_insert_dep(&notifying, nullptr, 0, names_only, 0);
   EXPECT_THAT(lines(notifying), SizeIs(8));
-  EXPECT_THAT(take_log(), testing::AllOf(SizeIs(8), testing::Each(StartsWith(
-                              "Console!CClientTreeCtrl::Change()  mysql_real_query error:Commands out of sync"))));
+  EXPECT_THAT(
+      take_log(),
+      testing::AllOf(
+          SizeIs(8),
+          testing::Each(StartsWith("Console!CClientTreeCtrl::Change()  mysql_real_query error:Commands out of sync"))));
   EXPECT_TRUE(usable());
 }
 

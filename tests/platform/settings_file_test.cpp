@@ -12,23 +12,25 @@ namespace {
 using Settings = test::WorkingDirectory;
 
 TEST_F(Settings, AreReadByTheProfileRules) {
-  write_file("QDSet.ini",
-             "outside=1\r\n[ A ]\r\nkey = v1 \r\nkey=v2\r\n;c=1\r\nquoted=\" q \"\r\nsingle=' s '\r\nmixed=\"a'\r\n"
-             "open=\"a\r\ndouble=\"\"x\"\"\r\none=\"\r\nempty=\r\nemptyquoted=\"\"\r\nnovalue\r\neq=a=b\r\nsemi=2 ; tail\r\n"
-             "\ttab\t=\tt\t\r\nlf=2\ncr=3\rlast=4\r\n[A]\r\nlate=1\r\n[B\r\nb=1\r\n[C]]x\r\nc=中文\r\n  [D]  rest\r\nd=5\r\n[a]\r\nlater=1");
+  write_file(
+      "QDSet.ini",
+      "outside=1\r\n[ A ]\r\nkey = v1 \r\nkey=v2\r\n;c=1\r\nquoted=\" q \"\r\nsingle=' s '\r\nmixed=\"a'\r\n"
+      "open=\"a\r\ndouble=\"\"x\"\"\r\none=\"\r\nempty=\r\nemptyquoted=\"\"\r\nnovalue\r\neq=a=b\r\nsemi=2 ; tail\r\n"
+      "\ttab\t=\tt\t\r\nlf=2\ncr=3\rlast=4\r\n[A]\r\nlate=1\r\n[B\r\nb=1\r\n[C]]x\r\nc=中文\r\n  [D]  "
+      "rest\r\nd=5\r\n[a]\r\nlater=1");
   struct Case {
     const char* section;
     const char* key;
     const char* value;
   };
   const Case cases[] = {
-      {"A", "key", "v1"},      {"a", "KEY", "v1"},         {"A", ";c", "-"},      {"A", "c", "-"},
-      {"A", "quoted", " q "},  {"A", "single", " s "},     {"A", "mixed", "\"a'"}, {"A", "open", "\"a"},
-      {"A", "double", "\"x\""}, {"A", "one", "\""},        {"A", "empty", ""},    {"A", "emptyquoted", ""},
-      {"A", "novalue", "-"},   {"A", "eq", "a=b"},         {"A", "semi", "2 ; tail"}, {"A", "tab", "t"},
-      {"A", "lf", "2"},        {"A", "cr", "3"},           {"A", "last", "4"},    {"A", "late", "-"},
-      {"A", "later", "-"},     {"B", "b", "-"},            {"C]", "c", "中文"},   {"D", "d", "5"},
-      {"E", "e", "-"},         {"A", "outside", "-"},
+      {"A", "key", "v1"},       {"a", "KEY", "v1"},     {"A", ";c", "-"},          {"A", "c", "-"},
+      {"A", "quoted", " q "},   {"A", "single", " s "}, {"A", "mixed", "\"a'"},    {"A", "open", "\"a"},
+      {"A", "double", "\"x\""}, {"A", "one", "\""},     {"A", "empty", ""},        {"A", "emptyquoted", ""},
+      {"A", "novalue", "-"},    {"A", "eq", "a=b"},     {"A", "semi", "2 ; tail"}, {"A", "tab", "t"},
+      {"A", "lf", "2"},         {"A", "cr", "3"},       {"A", "last", "4"},        {"A", "late", "-"},
+      {"A", "later", "-"},      {"B", "b", "-"},        {"C]", "c", "中文"},       {"D", "d", "5"},
+      {"E", "e", "-"},          {"A", "outside", "-"},
   };
   for (const Case& c : cases) EXPECT_EQ(read_setting(c.section, c.key, "-"), c.value) << c.section << "." << c.key;
 }
@@ -43,9 +45,23 @@ TEST_F(Settings, NumbersAreReadByTheProfileRules) {
     const char* text;
     int number;
   };
-  for (const Case& c : {Case{"70000", 70000}, {"-5", -5}, {"12abc", 12}, {"abc", 0}, {"", 77}, {"0x1F", 31}, {"+7", 7},
-                        {" 8 ", 8}, {"\"9\"", 9}, {"010", 10}, {"0b11", 3}, {"0o17", 15}, {"4294967295", -1},
-                        {"99999999999", 1215752191}, {"- 5", 0}, {"--5", 0}, {"0X1F", 0}}) {
+  for (const Case& c : {Case{"70000", 70000},
+                        {"-5", -5},
+                        {"12abc", 12},
+                        {"abc", 0},
+                        {"", 77},
+                        {"0x1F", 31},
+                        {"+7", 7},
+                        {" 8 ", 8},
+                        {"\"9\"", 9},
+                        {"010", 10},
+                        {"0b11", 3},
+                        {"0o17", 15},
+                        {"4294967295", -1},
+                        {"99999999999", 1215752191},
+                        {"- 5", 0},
+                        {"--5", 0},
+                        {"0X1F", 0}}) {
     write_file("QDSet.ini", std::string("[I]\r\nk=") + c.text + "\r\n");
     EXPECT_EQ(read_setting_integer("I", "k", 77), c.number) << c.text;
   }

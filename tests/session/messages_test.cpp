@@ -45,8 +45,9 @@ TEST_F(Messages, GoToTheDesktop) {
   simplemsgbox(0);
   simplemsgbox(254);
   simplemsgbox(255);
-  EXPECT_THAT(desktop.shown, ElementsAre("标题|sss|48", "标题|文|48", "标题|删除？|52", "标题||48",
-                                         "标题|" + std::string(254, 's') + "|48", "标题|" + std::string(254, 's') + "|48"));
+  EXPECT_THAT(desktop.shown,
+              ElementsAre("标题|sss|48", "标题|文|48", "标题|删除？|52", "标题||48",
+                          "标题|" + std::string(254, 's') + "|48", "标题|" + std::string(254, 's') + "|48"));
 }
 
 TEST_F(Messages, ADesktopThatFailsIsLogged) {

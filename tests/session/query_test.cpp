@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "session/guard.h"
 #include "tests/support/world.h"
 
@@ -107,6 +109,18 @@ TEST_F(QueryTest, AStatementInsideAResultIsRefusedAndTheResultGoesOn) {
   EXPECT_THAT(take_log(), ElementsAre("Inner mysql_real_query " + text, "Inner2 mysql_real_query " + text,
                                       "Inner mysql_real_query " + text, "Inner2 mysql_real_query " + text));
   EXPECT_TRUE(usable());
+}
+
+TEST_F(QueryTest, AnotherThreadWaitsForTheEndOfAResult) {
+  std::thread other;
+  bool found = false;
+  const int sum = read("select 1 from seq_1_to_20000", [&](const Row&) {
+    if (!other.joinable()) other = std::thread([&] { found = has_row(main_db(), "Other ", "select 1"); });
+  });
+  other.join();
+  EXPECT_EQ(sum, 20'000);
+  EXPECT_TRUE(found);
+  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(QueryTest, AStreamThatBreaksIsAFailure) {

@@ -126,10 +126,9 @@ TEST_F(Connecting, EveryExportFailsPlainlyBeforeItsTime) {
     EXPECT_EQ(get_client_num(), 0);
     EXPECT_EQ(is_have_rule(2, 1) + IsSecUser(1), 0);
     move_to_dep(1, 1, 1);
-    EXPECT_THAT(take_log(),
-                ElementsAre("Console!CMainFrame::OnMenuRemoveFilem()  mysql_real_query error:" + error,
-                            "Console!CClientTreeCtrl::Change()  mysql_real_query error:" + error,
-                            "Console!CClientTreeCtrl::MoveToDep  mysql_real_query error:" + error));
+    EXPECT_THAT(take_log(), ElementsAre("Console!CMainFrame::OnMenuRemoveFilem()  mysql_real_query error:" + error,
+                                        "Console!CClientTreeCtrl::Change()  mysql_real_query error:" + error,
+                                        "Console!CClientTreeCtrl::MoveToDep  mysql_real_query error:" + error));
   }
 }
 
@@ -144,10 +143,14 @@ TEST_F(SessionTest, TheInformationRecordShowsTheSession) {
     const char* text;
     const char* dotted;
   };
-  const Case cases[] = {{"127.0.0.1", "0.0.0.127"},      {"-1062731519", "192.168.1.1"},
-                        {"3232235777", "192.168.1.1"},   {"0", "0.0.0.0"},
-                        {"", "0.0.0.0"},                 {"2147483647", "127.255.255.255"},
-                        {"-2147483648", "128.0.0.0"},    {"-1", "255.255.255.255"}};
+  const Case cases[] = {{"127.0.0.1", "0.0.0.127"},
+                        {"-1062731519", "192.168.1.1"},
+                        {"3232235777", "192.168.1.1"},
+                        {"0", "0.0.0.0"},
+                        {"", "0.0.0.0"},
+                        {"2147483647", "127.255.255.255"},
+                        {"-2147483648", "128.0.0.0"},
+                        {"-1", "255.255.255.255"}};
   for (const Case& c : cases) {
     db.sysSvrIp = c.text;
     EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, c.dotted) << c.text;
@@ -175,8 +178,15 @@ TEST(Numbers, HaveThirtyTwoBits) {
     const char* text;
     int number;
   };
-  for (const Case& c : {Case{"12abc", 12}, {" \t\n-7", -7}, {"+5", 5}, {"", 0}, {"x", 0}, {"--1", 0},
-                        {"2147483648", -2147483647 - 1}, {"3221225472", -1073741824}, {"4294967297", 1}}) {
+  for (const Case& c : {Case{"12abc", 12},
+                        {" \t\n-7", -7},
+                        {"+5", 5},
+                        {"", 0},
+                        {"x", 0},
+                        {"--1", 0},
+                        {"2147483648", -2147483647 - 1},
+                        {"3221225472", -1073741824},
+                        {"4294967297", 1}}) {
     EXPECT_EQ(session::to_int32(c.text), c.number) << c.text;
   }
 }

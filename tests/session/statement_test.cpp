@@ -12,9 +12,10 @@ Statement format(SqlTemplateFor<Values...> sql, const Values&... values) {
 
 TEST(Statement, FormatsEveryKindOfValue) {
   const CString clause(" and B in (select 'x%')");
-  EXPECT_EQ(format("a=%d b=%d c=%u d='%s' %%e '%%%s%%'%s", -1, 2147483647, 4294967295U, CString("中"), "", Verbatim(clause))
-                .text(),
-            "a=-1 b=2147483647 c=4294967295 d='中' %e '%%' and B in (select 'x%')");
+  EXPECT_EQ(
+      format("a=%d b=%d c=%u d='%s' %%e '%%%s%%'%s", -1, 2147483647, 4294967295U, CString("中"), "", Verbatim(clause))
+          .text(),
+      "a=-1 b=2147483647 c=4294967295 d='中' %e '%%' and B in (select 'x%')");
 }
 
 TEST(Statement, AValueNeverChangesTheShape) {
@@ -44,7 +45,7 @@ TEST(Statement, AValueNeverChangesTheShape) {
       {"\\\x91\\", false, true},  // the server takes one byte behind a backslash: the second one escapes the quote
       {"a\x91", true, true},      // a lone lead byte does not swallow the quote
       {"a\x91'", false, false},
-      {"a\x80'", false, false},   // 80 and FF begin no character
+      {"a\x80'", false, false},  // 80 and FF begin no character
       {"\xff'", false, false},
       {"\x91\x91'", false, false},
       {"\xfe\x7f' or 1=1 -- ", false, false},
@@ -63,7 +64,8 @@ TEST(Statement, EveryLiteralIsChecked) {
 }
 
 TEST(Statement, AnUnquotedTextIsAnInteger) {
-  for (const char* good : {"0", "-12", "+7", "99999999999"}) EXPECT_TRUE(format("ID=%s", good).keeps_shape(true)) << good;
+  for (const char* good : {"0", "-12", "+7", "99999999999"})
+    EXPECT_TRUE(format("ID=%s", good).keeps_shape(true)) << good;
   for (const char* bad : {"", "-", "1 or 1=1", "1;", "0x10", "1.5"}) {
     EXPECT_FALSE(format("ID=%s", bad).keeps_shape(true)) << bad;
   }

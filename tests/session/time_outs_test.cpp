@@ -25,11 +25,12 @@ class TimeOutsTest : public ServerTest {
 TEST_F(TimeOutsTest, AServerThatSaysNothingFailsTheConnect) {
   const test::SilentServer silence;
   init_database_server(nullptr, "");
-  const auto time = milliseconds(
-      [&] { EXPECT_EQ(connect_batabase_server("127.0.0.1", "moraAdmin", "ka47mp", silence.port()), 0); });
+  const auto time =
+      milliseconds([&] { EXPECT_EQ(connect_batabase_server("127.0.0.1", "moraAdmin", "ka47mp", silence.port()), 0); });
   EXPECT_GT(time, 9'000);  // two connections, 5 s each
   EXPECT_LT(time, 12'000);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:Lost connection")));
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:Lost connection")));
   EXPECT_EQ(connect(), 1);
 }
 

@@ -74,7 +74,8 @@ std::vector<std::string> WorkingDirectory::take_log() {
   constexpr std::size_t timestamp_length = 23;
   std::vector<std::string> entries;
   std::ifstream log("ConsoleError.txt");
-  for (std::string line; std::getline(log, line);) entries.push_back(line.substr(std::min(line.size(), timestamp_length)));
+  for (std::string line; std::getline(log, line);)
+    entries.push_back(line.substr(std::min(line.size(), timestamp_length)));
   log.close();
   fs::remove("ConsoleError.txt");
   return entries;
@@ -87,11 +88,14 @@ void WorkingDirectory::write_file(const std::string& path, const std::string& te
 }
 
 ServerTest::ServerTest() {
-  const bool whole = server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb'") != "0" &&
-                     server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb' and "
-                                  "table_name='altered'") == "0";
+  const bool whole =
+      server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb'") != "0" &&
+      server.value(
+          "select count(*) from information_schema.tables where table_schema='QDsoftdb' and "
+          "table_name='altered'") == "0";
   if (!whole) {
-    server.run("drop database if exists QDsoftdb;" + contents(schema / "QDsoftdb.sql") + contents(schema / "account.sql"));
+    server.run("drop database if exists QDsoftdb;" + contents(schema / "QDsoftdb.sql") +
+               contents(schema / "account.sql"));
   }
   for (const std::string& table :
        server.rows("select table_name from information_schema.tables where table_schema='QDsoftdb'")) {
@@ -119,8 +123,8 @@ void ServerTest::alter_server(const std::string& sql, const std::string& undo) {
 }
 
 void ServerTest::add_department(int id, const std::string& name, int parent) {
-  server.run("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) values(" + std::to_string(id) + ",'" + name + "'," +
-             std::to_string(parent) + ")");
+  server.run("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) values(" + std::to_string(id) + ",'" + name +
+             "'," + std::to_string(parent) + ")");
 }
 
 void ServerTest::add_client(const Client& client) {

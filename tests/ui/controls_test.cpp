@@ -50,7 +50,8 @@ TYPED_TEST(Controls, TreeKeepsItemsInOrder) {
   CTreeCtrl& tree = this->c.tree;
   EXPECT_EQ(tree.GetRootItem(), nullptr);
   const HTREEITEM first = tree.InsertItem("总部(1/2)", 1, 1, nullptr);
-  const auto platform_root = reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(-0x10000));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the platform defines its root so
+  auto* const platform_root = reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(-0x10000));
   const HTREEITEM second = tree.InsertItem("", 3, 2, platform_root);
   const HTREEITEM child = tree.InsertItem("慭镕", 2, 2, first);
   const HTREEITEM last = tree.InsertItem("last", 3, 3, first);

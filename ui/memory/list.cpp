@@ -43,8 +43,7 @@ std::intptr_t MemoryList::GetItemData(int row) const { return has_row(row) ? at(
 CString MemoryList::GetItemText(int row, int column) const {
   if (!has_row(row) || column < 0) return {};
   const auto& texts = at(row).texts;
-  return static_cast<std::size_t>(column) < texts.size() ? CString(texts[static_cast<std::size_t>(column)])
-                                                          : CString();
+  return static_cast<std::size_t>(column) < texts.size() ? CString(texts[static_cast<std::size_t>(column)]) : CString();
 }
 
 bool MemoryList::GetCheck(int row) const { return has_row(row) && at(row).checked; }

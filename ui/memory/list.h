@@ -43,9 +43,7 @@ class MemoryList : public CListCtrl {
   };
 
   [[nodiscard]] bool has_row(int row) const { return row >= 0 && row < GetItemCount(); }
-  [[nodiscard]] bool has_column(int column) const {
-    return column >= 0 && column < static_cast<int>(headings_.size());
-  }
+  [[nodiscard]] bool has_column(int column) const { return column >= 0 && column < static_cast<int>(headings_.size()); }
   [[nodiscard]] Row& at(int row) { return rows_[static_cast<std::size_t>(row)]; }
   [[nodiscard]] const Row& at(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
