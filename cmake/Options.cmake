@@ -6,7 +6,8 @@ target_compile_options(consoledb_options INTERFACE
   -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(consoledb_options INTERFACE -Wduplicated-cond -Wlogical-op)
+  # g++ 12 warns of overlapping copies in its own std::string operator+.
+  target_compile_options(consoledb_options INTERFACE -Wduplicated-cond -Wlogical-op -Wno-restrict)
 else()
   # CString crosses the interface by value: hosts are built with the module's compiler.
   target_compile_options(consoledb_options INTERFACE -Wno-return-type-c-linkage)

@@ -48,6 +48,7 @@ int show(const View& view, const Request& request, bool as_json) {
 int main(int argc, char** argv) {
   CLI::App app("The reference console. It reads QDSet.ini in the working directory.", "consoledb");
   app.require_subcommand(1);
+  app.set_help_all_flag("--help-all", "Print this help with all views and exit");
   CLI::App* show_command = app.add_subcommand("show", "print a view");
   show_command->require_subcommand(1);
 

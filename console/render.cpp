@@ -44,7 +44,11 @@ void write_text(std::ostream& out, const Page& page) {
 
 void write_json(std::ostream& out, const Page& page) {
   auto json = nlohmann::ordered_json::object();
-  for (const Field& field : page.fields) json[field.name] = field.value;
+  for (const Field& field : page.fields) {
+    std::string key = field.name;
+    std::ranges::replace(key, ' ', '_');
+    json[key] = field.value;
+  }
   if (page.tree) {
     auto& items = json["items"] = nlohmann::ordered_json::array();
     walk_tree(*page.tree, page.tree->GetRootItem(), [&](HTREEITEM item, std::span<const HTREEITEM> above) {

@@ -39,19 +39,25 @@ class Organisation:
                 yield done, f'INSERT INTO {table}({column}) VALUES{",".join(rows)}'
 
     def department_rows(self):
-        """Branches first, then departments below them, then groups below those."""
-        branches = min(self.departments, max(1, min(len(BRANCHES), self.departments // 8)))
+        """Branches first, then departments below them, then groups below those; siblings have different names."""
+        branches = min(self.departments, max(2, min(len(BRANCHES), self.departments // 8)))
         level_of = {}
+        names_below = {0: set()}
         for number in range(1, self.departments + 1):
             if number <= branches:
-                parent, level, name = 0, 0, BRANCHES[number - 1]
+                parent, level, names = 0, 0, [BRANCHES[number - 1]]
             else:
                 parent = self.random.randrange(1, number)
                 while level_of[parent] >= 2 and self.random.random() < 0.9:
                     parent = self.random.randrange(1, number)
                 level = level_of[parent] + 1
-                name = self.random.choice(DEPARTMENTS) if level == 1 else self.random.choice(GROUPS)
+                names = DEPARTMENTS if level == 1 else GROUPS
+            taken = names_below[parent]
+            free = [name for name in names if name not in taken]
+            name = self.random.choice(free) if free else f'{self.random.choice(names)}{len(taken) + 1}'
+            taken.add(name)
             level_of[number] = level
+            names_below[number] = set()
             yield f"({number},'{name}',{parent})"
 
     def client_rows(self):

@@ -125,6 +125,12 @@ TEST_F(Settings, WhatIsNoFileHasNoKeysAndIsNotTouched) {
   EXPECT_FALSE(write_setting("A", "k", "v"));
   EXPECT_TRUE(std::filesystem::is_directory("QDSet.ini"));
   EXPECT_FALSE(std::filesystem::exists("QDSet.ini.new"));
+
+  std::filesystem::remove("QDSet.ini");
+  std::filesystem::create_symlink("QDSet.ini", "QDSet.ini");  // cannot be opened, not even by root
+  EXPECT_EQ(get_database_svr_port(), 3006);
+  set_database_ip("lost");
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status("QDSet.ini")));
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(QueryTest, AHostileValueReachesNoRow) {
     bool stored_where_backslash_escapes;
     bool stored_elsewhere;
   };
+  const std::string sixty_four_kilobytes(65536, 'x');
   const Case cases[] = {
       {"x' or '1'='1", false, false},
       {"a'; delete from QD_client_Info; -- ", false, false},
@@ -152,6 +153,7 @@ TEST_F(QueryTest, AHostileValueReachesNoRow) {
       {"慭", true, true},
       {"镕", true, true},
       {"研发部", true, true},
+      {sixty_four_kilobytes.c_str(), false, false},
       {"lone\x91", false, false},  // the server takes no broken character
   };
   add_department(1, "before", 0);
