@@ -1,5 +1,9 @@
 # consoledb_export_only(TARGET LIST): the library shows the names of LIST and nothing else.
+# (On Windows only the declared names are exported anyway.)
 function(consoledb_export_only target list)
+  if(WIN32)
+    return()
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
   file(STRINGS ${list} names REGEX "^[A-Za-z_]")
   list(JOIN names "; " names)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "consoledb/session.h"
+#include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
 #include "session/global_db.h"

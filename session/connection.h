@@ -56,6 +56,8 @@ class Connection {
   /// Fails the statement at hand without asking the client.
   bool refuse(const char* error) noexcept;
   void note_time_out() noexcept;
+  /// Makes the client reconnect: a thread was ended by force in the middle of an exchange.
+  void abandon_exchange() noexcept;
 
   MYSQL& handle_;
   platform::OwnedLock lock_;
@@ -99,7 +101,7 @@ class Exchange {
 
  private:
   Connection& connection_;
-  bool holds_lock_;
+  bool holds_lock_ = false;
   bool has_results_ = false;  ///< sent, and not drained
   bool opened_ = false;       ///< the first result was asked for
   bool broken_ = false;

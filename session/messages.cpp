@@ -1,29 +1,12 @@
-#include <cstdio>
-
 #include "consoledb/session.h"
+#include "platform/desktop.h"
 #include "session/global_db.h"
 #include "session/guard.h"
 
 namespace consoledb {
 namespace {
 
-/// The desktop of a process that has none.
-class HeadlessDesktop final : public Desktop {
- public:
-  int show_message_box(const char* text, const char* caption, unsigned style) override {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-    return style == message_box::yes_no_exclamation ? message_box::no : message_box::ok;
-  }
-  int load_string(void* /*module*/, unsigned /*id*/, char* buffer, int /*size*/) override {
-    buffer[0] = '\0';
-    return 0;
-  }
-};
-
-Desktop& desktop() noexcept {
-  static HeadlessDesktop headless;
-  return global_db.desktop != nullptr ? *global_db.desktop : headless;
-}
+Desktop& desktop() noexcept { return global_db.desktop != nullptr ? *global_db.desktop : platform::default_desktop(); }
 
 int show(const char* text, unsigned style, int failure) noexcept {
   return session::guarded("Console!simplemsgbox   error:%d\n", failure,

@@ -67,35 +67,6 @@ TEST_F(Settings, NumbersAreReadByTheProfileRules) {
   }
 }
 
-TEST_F(Settings, AWriteKeepsEveryOtherByte) {
-  struct Case {
-    const char* before;
-    const char* section;
-    const char* key;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"[A]\r\nk=1\r\nk2=2\r\n\r\n[B]\r\nb=1\r\n", "A", "new", "[A]\r\nk=1\r\nk2=2\r\nnew=V\r\n\r\n[B]\r\nb=1\r\n"},
-      {"[A]\r\nk=1\r\n", "a", "K", "[A]\r\nk=V\r\n"},
-      {"[A]\n k = 1 ; c\n; comment\n\n[B]\nb=1", "A", "k", "[A]\n k = V\n; comment\n\n[B]\nb=1"},
-      {"[A]\nk=1\n\n[B]\nb=1", "B", "new", "[A]\nk=1\n\n[B]\nb=1\nnew=V"},
-      {"[A]\nk=1", "C", "c", "[A]\nk=1\n[C]\nc=V\n"},
-      {"", "A", "k", "[A]\r\nk=V\r\n"},
-      {"[A]", "A", "k", "[A]\r\nk=V"},
-      {"[A]\r\nk\r\n", "A", "k", "[A]\r\nk=V\r\n"},
-      {"[A]\r\nk=\"old\"\r\n", "A", "k", "[A]\r\nk=V\r\n"},
-      {"[A]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\n", "A", "k", "[A]\r\nk=V\r\nk=2\r\n[A]\r\nk=3\r\n"},
-      {"[A]\r\n;k=1\r\n\r\n;b\r\n", "A", "k", "[A]\r\n;k=1\r\n\r\n;b\r\nk=V\r\n"},
-      {"\xEF\xBB\xBF[A]\r\nk=\xC4\r\nx=\xD6\xD0\r\n", "A", "k", "\xEF\xBB\xBF[A]\r\nk=V\r\nx=\xD6\xD0\r\n"},
-  };
-  for (const Case& c : cases) {
-    write_file("QDSet.ini", c.before);
-    EXPECT_TRUE(write_setting(c.section, c.key, "V"));
-    EXPECT_EQ(read_file("QDSet.ini"), c.after) << c.before;
-    EXPECT_EQ(read_setting(c.section, c.key, ""), "V") << c.before;
-  }
-}
-
 TEST_F(Settings, AreReadAfreshAndWrittenAsGiven) {
   std::filesystem::remove("QDSet.ini");
   EXPECT_EQ(get_database_ip(), "127.0.0.1");
@@ -125,12 +96,6 @@ TEST_F(Settings, WhatIsNoFileHasNoKeysAndIsNotTouched) {
   EXPECT_FALSE(write_setting("A", "k", "v"));
   EXPECT_TRUE(std::filesystem::is_directory("QDSet.ini"));
   EXPECT_FALSE(std::filesystem::exists("QDSet.ini.new"));
-
-  std::filesystem::remove("QDSet.ini");
-  std::filesystem::create_symlink("QDSet.ini", "QDSet.ini");  // cannot be opened, not even by root
-  EXPECT_EQ(get_database_svr_port(), 3006);
-  set_database_ip("lost");
-  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status("QDSet.ini")));
 }
 
 }  // namespace

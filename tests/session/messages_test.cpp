@@ -57,13 +57,5 @@ TEST_F(Messages, ADesktopThatFailsIsLogged) {
   EXPECT_EQ(take_log().size(), 2U);
 }
 
-TEST_F(Messages, WithoutADesktopTheyGoToTheErrorStream) {
-  get_global_initdb()->desktop = nullptr;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(simplemsgbox(1), message_box::ok);
-  EXPECT_EQ(simplemsgboxstryesno("删除？"), message_box::no);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "标题: \n标题: 删除？\n");
-}
-
 }  // namespace
 }  // namespace consoledb

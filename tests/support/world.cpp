@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/paths.h"
 #include "session/query.h"
 
 namespace consoledb::test {
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path sandbox = CONSOLEDB_TEST_SANDBOX;
-const fs::path schema = CONSOLEDB_SOURCE_DIR "/schema";
+const fs::path schema = CONSOLEDB_TEST_SCHEMA;
 
 std::string contents(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -36,7 +38,7 @@ void Administrator::run(const std::string& sql) { rows(sql); }
 
 std::vector<std::string> Administrator::rows(const std::string& sql) {
   std::vector<std::string> rows;
-  int more = mysql_real_query(&handle_, sql.data(), sql.size());
+  int more = mysql_real_query(&handle_, sql.data(), static_cast<unsigned long>(sql.size()));
   while (more == 0) {
     if (MYSQL_RES* result = mysql_store_result(&handle_)) {
       while (MYSQL_ROW row = mysql_fetch_row(result)) {
@@ -65,19 +67,25 @@ void Administrator::kill_module_connections() {
 WorkingDirectory::WorkingDirectory() {
   const fs::path directory = CONSOLEDB_TEST_DIRECTORY;
   fs::remove_all(directory);
+  fs::remove_all(platform::error_log_path());
   fs::create_directories(directory);
   fs::copy_file(sandbox / "console" / "QDSet.ini", directory / "QDSet.ini");
   fs::current_path(directory);
 }
 
+std::string WorkingDirectory::read_log() {
+  std::ifstream log(platform::error_log_path());
+  return {std::istreambuf_iterator<char>(log), {}};
+}
+
 std::vector<std::string> WorkingDirectory::take_log() {
   constexpr std::size_t timestamp_length = 23;
   std::vector<std::string> entries;
-  std::ifstream log("ConsoleError.txt");
-  for (std::string line; std::getline(log, line);)
+  std::istringstream log(read_log());
+  for (std::string line; std::getline(log, line);) {
     entries.push_back(line.substr(std::min(line.size(), timestamp_length)));
-  log.close();
-  fs::remove("ConsoleError.txt");
+  }
+  fs::remove(platform::error_log_path());
   return entries;
 }
 

@@ -39,6 +39,7 @@ class WorkingDirectory : public testing::Test {
 
   /// The error log without its timestamps, one entry an element; the log is empty afterwards.
   static std::vector<std::string> take_log();
+  static std::string read_log();
   static std::string read_file(const std::string& path);
   static void write_file(const std::string& path, const std::string& text);
 };

@@ -5,46 +5,19 @@
 #include <gmock/gmock.h>
 
 #include "platform/local_time.h"
-#include "ui/memory/check_list.h"
-#include "ui/memory/combo.h"
-#include "ui/memory/fields.h"
+#include "control_kinds.h"
 #include "ui/memory/list.h"
 #include "ui/memory/tree.h"
 
 namespace consoledb::ui {
 namespace {
 
-/// Controls of one kind, and what cannot be read through the sinks.
-struct MemoryControls {
-  MemoryTree tree;
-  MemoryList list{{"编号", "名称", "时间"}};
-  MemoryCheckList check_list;
-  MemoryCombo combo;
-  MemoryButton button;
-  MemoryIPAddress address;
-
-  [[nodiscard]] CString text(HTREEITEM item) const { return tree.GetItemText(item); }
-  [[nodiscard]] int image(HTREEITEM item) const { return tree.GetItemImage(item); }
-  [[nodiscard]] int selected_image(HTREEITEM item) const { return tree.GetSelectedItemImage(item); }
-  [[nodiscard]] bool expanded(HTREEITEM item) const { return tree.IsExpanded(item); }
-  [[nodiscard]] HTREEITEM drop_target() const { return tree.GetDropTarget(); }
-  void select_row(int row) { list.SelectItem(row, true); }
-  [[nodiscard]] int check_rows() const { return check_list.GetItemCount(); }
-  [[nodiscard]] CString check_text(int row, int column) const { return check_list.GetItemText(row, column); }
-  [[nodiscard]] int check_state(int row, int column) const { return check_list.GetCheckbox(row, column); }
-  [[nodiscard]] int check_data(int row) const { return check_list.GetItemData(row); }
-  [[nodiscard]] int combo_count() const { return combo.GetCount(); }
-  [[nodiscard]] CString combo_text(int index) const { return combo.GetLBText(index); }
-  [[nodiscard]] std::uint32_t shown_address() const { return address.GetAddress(); }
-};
-
 template <class Kind>
 class Controls : public testing::Test {
  protected:
   Kind c;
 };
-using Kinds = testing::Types<MemoryControls>;
-TYPED_TEST_SUITE(Controls, Kinds);
+TYPED_TEST_SUITE(Controls, test::ControlKinds);
 
 TYPED_TEST(Controls, TreeKeepsItemsInOrder) {
   CTreeCtrl& tree = this->c.tree;
@@ -180,13 +153,16 @@ TYPED_TEST(Controls, CheckListKeepsChecksInCells) {
   list.SetItemText(1, 1, "文");
   list.SetItemData(1, -7);
   list.SetCheckbox(1, 2, 1);
-  list.SetCheckbox(1, 1, 0);
+  list.SetCheckbox(0, 2, 0);
+  list.SetCheckbox(0, 0, 1);
   EXPECT_EQ(this->c.check_rows(), 2);
   EXPECT_EQ(this->c.check_text(0, 0), "前");
   EXPECT_EQ(this->c.check_text(1, 0), "后");
   EXPECT_EQ(this->c.check_text(1, 1), "文");
   EXPECT_EQ(this->c.check_state(1, 2), 1);
-  EXPECT_EQ(this->c.check_state(1, 1), 0);
+  EXPECT_EQ(this->c.check_state(0, 2), 0);
+  EXPECT_EQ(this->c.check_state(0, 0), 1);
+  EXPECT_EQ(this->c.check_state(0, 1), -1);
   EXPECT_EQ(this->c.check_data(1), -7);
   list.DeleteAllItems();
   EXPECT_EQ(this->c.check_rows(), 0);

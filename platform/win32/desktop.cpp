@@ -1,0 +1,26 @@
+#include "platform/desktop.h"
+
+#include <windows.h>
+
+namespace consoledb::platform {
+namespace {
+
+class SystemDesktop final : public Desktop {
+ public:
+  int show_message_box(const char* text, const char* caption, unsigned style) override {
+    return MessageBoxA(nullptr, text, caption, style);
+  }
+  int load_string(void* module, unsigned id, char* buffer, int size) override {
+    buffer[0] = '\0';
+    return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
+  }
+};
+
+}  // namespace
+
+Desktop& default_desktop() noexcept {
+  static SystemDesktop system;
+  return system;
+}
+
+}  // namespace consoledb::platform
