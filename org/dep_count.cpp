@@ -26,6 +26,7 @@ DepartmentCounter::Department DepartmentCounter::read(int department) {
       read.own.online += row.integer(0) > 0 ? 1 : 0;
       read.own.total += 1;
     }
+    if (!rows.ok()) read.own = {};
   });
   guarded("Console!CClientTreeCtrl::GetDepUserNum    error:%d\n", [&] {
     auto children = session::column(aux_db(), "Console!CClientTreeCtrl::GetDepUserNum1  ",

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdio>
+
 namespace consoledb::platform {
 
 /// The settings file, relative to the working directory.
 const char* settings_path() noexcept;
 /// The error log.
 const char* error_log_path() noexcept;
+/// Opens a text file for appending, null where that fails. Never waits, whatever stands in the file's place.
+std::FILE* open_to_append(const char* path) noexcept;
 
 }  // namespace consoledb::platform

@@ -2,10 +2,8 @@
 
 #include <errmsg.h>
 
-#include <cerrno>
 #include <cstring>
 
-#include "consoledb/session.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
@@ -45,15 +43,7 @@ Connection& aux_db() noexcept {
 void Connection::initialise() noexcept {
   if (initialised_) return;
   initialised_ = mysql_init(&handle_) != nullptr;
-  if (initialised_) set_options();
-}
-
-void Connection::set_options() noexcept {
-  const TimeOuts& limits = time_outs();
-  mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gb2312");
-  mysql_options(&handle_, MYSQL_OPT_CONNECT_TIMEOUT, &limits.connect_seconds);
-  mysql_options(&handle_, MYSQL_OPT_READ_TIMEOUT, &limits.read_seconds);
-  mysql_options(&handle_, MYSQL_OPT_WRITE_TIMEOUT, &limits.read_seconds);
+  if (initialised_) mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gb2312");
 }
 
 ConnectResult Connection::connect(const Login& login) {
@@ -64,20 +54,36 @@ ConnectResult Connection::connect(const Login& login) {
     refuse(uninitialised);
     return ConnectResult::failed;
   }
-  set_options();  // a failed connect wipes them
-  if (mysql_real_connect(&handle_, login.host, login.user, login.password, "QDsoftdb", login.port, nullptr,
-                         CLIENT_FOUND_ROWS | CLIENT_MULTI_STATEMENTS) == nullptr) {
+  if (!dial(login))
     return mysql_errno(&handle_) == CR_ALREADY_CONNECTED ? ConnectResult::already_connected : ConnectResult::failed;
-  }
-  connected_ = true;
-  // The client itself must know the character set: after a reconnect it restores the one that it knows.
-  mysql_set_character_set(&handle_, "gbk");
+  login_ = login;
   return ConnectResult::connected;
 }
 
+bool Connection::dial(const Login& login) noexcept {
+  if (handle_.net.pvio == nullptr) {  // a failed connect wipes the options
+    const TimeOuts& limits = time_outs();
+    const unsigned protocol = MYSQL_PROTOCOL_TCP;  // or "localhost" would leave host and port aside
+    mysql_options(&handle_, MYSQL_OPT_PROTOCOL, &protocol);
+    mysql_options(&handle_, MYSQL_OPT_CONNECT_TIMEOUT, &limits.connect_seconds);
+    mysql_options(&handle_, MYSQL_OPT_READ_TIMEOUT, &limits.read_seconds);
+    mysql_options(&handle_, MYSQL_OPT_WRITE_TIMEOUT, &limits.read_seconds);
+    mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
+    // The client must know the character set, since it restores the one that it knows; the server must be told even
+    // where it ignores what a client asks for in the handshake. Both are a part of the connect and its time-out.
+    mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gbk");
+    mysql_options(&handle_, MYSQL_INIT_COMMAND, "SET NAMES gbk");
+  }
+  const bool connects =
+      mysql_real_connect(&handle_, login.host.GetString(), login.user.GetString(), login.password.GetString(),
+                         "QDsoftdb", login.port, nullptr, CLIENT_FOUND_ROWS | CLIENT_MULTI_STATEMENTS) != nullptr;
+  if (connects) unreachable_until_ = 0;
+  return connects;
+}
+
 void Connection::reconnect_automatically() noexcept {
-  const my_bool yes = 1;
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &yes);
+  reconnects_ = 1;
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
 }
 
 const char* Connection::error() const noexcept { return refusal_ != nullptr ? refusal_ : mysql_error(&handle_); }
@@ -85,17 +91,32 @@ const char* Connection::error() const noexcept { return refusal_ != nullptr ? re
 bool Connection::send(const Statement& statement) {
   refusal_ = nullptr;
   if (!initialised_) return refuse(uninitialised);
-  if (platform::steady_milliseconds() < unreachable_until_) return refuse("the server does not answer");
-  if (connected_ && std::strcmp(mysql_character_set_name(&handle_), "gbk") != 0)
-    return refuse("the connection does not speak GBK");
+  const std::int64_t start = platform::steady_milliseconds();
+  if (start < unreachable_until_) return refuse("the server does not answer");
+
+  // A failed connect makes the client forget where it was connected before.
+  const bool forgotten = login_ && handle_.host_info == nullptr;
+  const bool sent = (!forgotten || dial(*login_)) && (statement.keeps_shape(true) && statement.keeps_shape(false)
+                                                          ? query(statement.text())
+                                                          : query_by_the_servers_rule(statement));
+  if (!sent && refusal_ == nullptr) note_time_out(start);
+  return sent;
+}
+
+bool Connection::query(const std::string& text) noexcept {
+  clear_error(handle_);
+  return mysql_real_query(&handle_, text.data(), static_cast<unsigned long>(text.size())) == 0;
+}
+
+bool Connection::query_by_the_servers_rule(const Statement& statement) {
+  // Whether a backslash escapes is known of a link that stands, so the statement must not go out over another one.
+  if (mysql_ping(&handle_) != 0) return false;
   if (!statement.keeps_shape(escapes_with_backslash(handle_)))
     return refuse("a value would change the shape of the statement");
-
-  clear_error(handle_);
-  errno = 0;
-  const std::string& text = statement.text();
-  const bool sent = mysql_real_query(&handle_, text.data(), static_cast<unsigned long>(text.size())) == 0;
-  if (!sent) note_time_out();
+  const my_bool no = 0;
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &no);
+  const bool sent = query(statement.text());
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
   return sent;
 }
 
@@ -104,13 +125,28 @@ bool Connection::refuse(const char* error) noexcept {
   return false;
 }
 
-void Connection::note_time_out() noexcept {
-  if (errno != ETIMEDOUT) return;
-  unreachable_until_ = platform::steady_milliseconds() + time_outs().unreachable_milliseconds;
+void Connection::note_time_out(std::int64_t start) noexcept {
+  const unsigned error = mysql_errno(&handle_);
+  if (error < CR_MIN_ERROR || error > CR_MAX_ERROR) return;  // the server's own: it answers
+  const bool while_reading = error == CR_SERVER_LOST && std::strstr(mysql_error(&handle_), "handshake") == nullptr;
+  const TimeOuts& limits = time_outs();
+  const std::int64_t limit = 1000 * std::int64_t{while_reading ? limits.read_seconds : limits.connect_seconds};
+  constexpr std::int64_t clock_error = 100;
+  const std::int64_t now = platform::steady_milliseconds();
+  if (now - start >= limit - clock_error) unreachable_until_ = now + limits.unreachable_milliseconds;
 }
 
-Exchange::Exchange(Connection& connection)
-    : connection_(connection), holds_lock_(connection.lock_.acquire() != platform::OwnedLock::Outcome::already_owned) {}
+void Connection::abandon_exchange() noexcept {
+  platform::shut_down_socket(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
+  handle_.status = MYSQL_STATUS_READY;
+}
+
+Exchange::Exchange(Connection& connection) : connection_(connection) {
+  using Outcome = platform::OwnedLock::Outcome;
+  const Outcome outcome = connection.lock_.acquire();
+  holds_lock_ = outcome != Outcome::already_owned;
+  if (outcome == Outcome::abandoned) connection.abandon_exchange();
+}
 
 bool Exchange::send(const Statement& statement) {
   has_results_ = holds_lock_ && connection_.send(statement);
@@ -125,11 +161,11 @@ bool Exchange::open_result() noexcept {
 }
 
 MYSQL_ROW Exchange::fetch() noexcept {
-  errno = 0;
+  const std::int64_t start = platform::steady_milliseconds();
   const MYSQL_ROW row = mysql_fetch_row(result_);
   if (row == nullptr && mysql_errno(&connection_.handle_) != 0) {
     broken_ = true;
-    connection_.note_time_out();
+    connection_.note_time_out(start);
   }
   return row;
 }
@@ -138,18 +174,23 @@ bool Exchange::drain() noexcept {
   const bool more_to_come = has_results_ && !broken_;
   has_results_ = false;
   if (!more_to_come) {
-    if (result_ != nullptr) mysql_free_result(result_);
-    result_ = nullptr;
+    free_result();
     return false;
   }
   if (!opened_) open_result();
   while (true) {
-    if (result_ != nullptr) mysql_free_result(result_);
-    result_ = nullptr;
+    const std::int64_t start = platform::steady_milliseconds();
+    free_result();
     const int next = mysql_next_result(&connection_.handle_);
+    if (next > 0) connection_.note_time_out(start);
     if (next != 0) return next < 0;
     result_ = mysql_use_result(&connection_.handle_);
   }
+}
+
+void Exchange::free_result() noexcept {
+  if (result_ != nullptr) mysql_free_result(result_);
+  result_ = nullptr;
 }
 
 const char* Exchange::error() const noexcept {

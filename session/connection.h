@@ -6,6 +6,8 @@
 #include <mysql.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/owned_lock.h"
 #include "session/statement.h"
@@ -26,9 +28,9 @@ struct TimeOuts {
 TimeOuts& time_outs() noexcept;
 
 struct Login {
-  const char* host;
-  const char* user;
-  const char* password;
+  CString host;
+  CString user;
+  CString password;
   unsigned port;
 };
 
@@ -51,18 +53,21 @@ class Connection {
  private:
   friend class Exchange;
 
-  void set_options() noexcept;
+  bool dial(const Login& login) noexcept;
   bool send(const Statement& statement);
+  bool query(const std::string& text) noexcept;
+  bool query_by_the_servers_rule(const Statement& statement);
   /// Fails the statement at hand without asking the client.
   bool refuse(const char* error) noexcept;
-  void note_time_out() noexcept;
+  void note_time_out(std::int64_t start) noexcept;
   /// Makes the client reconnect: a thread was ended by force in the middle of an exchange.
   void abandon_exchange() noexcept;
 
   MYSQL& handle_;
   platform::OwnedLock lock_;
   bool initialised_ = false;
-  bool connected_ = false;
+  my_bool reconnects_ = 0;
+  std::optional<Login> login_;          ///< the last that connected
   const char* refusal_ = nullptr;       ///< why the last statement was not sent, null where it was
   std::int64_t unreachable_until_ = 0;  ///< by the steady clock
 };
@@ -100,6 +105,8 @@ class Exchange {
   void release() noexcept;
 
  private:
+  void free_result() noexcept;
+
   Connection& connection_;
   bool holds_lock_ = false;
   bool has_results_ = false;  ///< sent, and not drained

@@ -13,7 +13,7 @@ namespace consoledb {
 int WriteLog(const char* format, ...) noexcept {
   if (format == nullptr) return 0;
   const platform::LastErrorKeeper keeper;
-  std::FILE* log = std::fopen(platform::error_log_path(), "a");
+  std::FILE* log = platform::open_to_append(platform::error_log_path());
   if (log == nullptr) return 0;
 
   const platform::LocalTime now = platform::local_time();

@@ -29,6 +29,7 @@ class StatementLine {
  public:
   consteval StatementLine(const char* line) : line_(line) {
     if (detail::sole_conversion(line, 's') != 1) throw std::logic_error("a statement line has one %s");
+    if (std::string_view(line).find("mysql_") == std::string_view::npos) throw std::logic_error("no failing call");
   }
   void write(const char* error) const noexcept;
   /// Writes the line of an exception under the same stem: the blanks before the failing call become three, and
@@ -56,8 +57,7 @@ class FailureLog {
  public:
   /// A stem with every blank that stands before "mysql_real_query" or "mysql_use_result".
   consteval FailureLog(const char* stem) : stem_(stem) {
-    if (detail::sole_conversion(stem, 's') != 0 || std::string_view(stem).find('%') != std::string_view::npos)
-      throw std::logic_error("a stem has no conversions");
+    if (std::string_view(stem).find('%') != std::string_view::npos) throw std::logic_error("a stem has no conversions");
   }
   /// No texts: the look-up is silent.
   consteval FailureLog() = default;

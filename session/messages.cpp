@@ -4,29 +4,37 @@
 #include "session/guard.h"
 
 namespace consoledb {
+
+using session::guarded;
+
 namespace {
 
 Desktop& desktop() noexcept { return global_db.desktop != nullptr ? *global_db.desktop : platform::default_desktop(); }
 
-int show(const char* text, unsigned style, int failure) noexcept {
-  return session::guarded("Console!simplemsgbox   error:%d\n", failure,
-                          [&] { return desktop().show_message_box(text, msgCaption.GetString(), style); });
+/// A message box runs the host's own code for as long as it is open, so it shows a copy of the caption.
+int show(const char* text, unsigned style) {
+  const CString caption = msgCaption;
+  return desktop().show_message_box(text, caption.GetString(), style);
 }
 
 }  // namespace
 
 int simplemsgbox(unsigned id) noexcept {
-  char text[255] = "";
-  session::guarded("Console!simplemsgbox   error:%d\n",
-                   [&] { desktop().load_string(resModule, id, text, sizeof text); });
-  text[sizeof text - 1] = '\0';
-  return show(text, message_box::exclamation, 0);
+  return guarded("Console!simplemsgbox   error:%d\n", 0, [&] {
+    char text[255] = "";
+    desktop().load_string(resModule, id, text, sizeof text);
+    text[sizeof text - 1] = '\0';
+    return show(text, message_box::exclamation);
+  });
 }
 
-void simplemsgboxstr(CString text) noexcept { show(text.GetString(), message_box::exclamation, 0); }
+void simplemsgboxstr(CString text) noexcept {
+  guarded("Console!simplemsgboxstr   error:%d\n", [&] { show(text.GetString(), message_box::exclamation); });
+}
 
 int simplemsgboxstryesno(CString text) noexcept {
-  return show(text.GetString(), message_box::yes_no_exclamation, message_box::no);
+  return guarded("Console!simplemsgboxstryesno   error:%d\n", message_box::no,
+                 [&] { return show(text.GetString(), message_box::yes_no_exclamation); });
 }
 
 }  // namespace consoledb

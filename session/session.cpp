@@ -62,7 +62,7 @@ int connect_batabase_server(CString host, CString user, CString password, int po
   session::Connection& aux = session::aux_db();
   bool main_stands = false;
   try {
-    const session::Login login{host.GetString(), user.GetString(), password.GetString(), static_cast<unsigned>(port)};
+    const session::Login login{host, user, password, static_cast<unsigned>(port)};
     const ConnectResult main_result = main.connect(login);
     if (main_result == ConnectResult::already_connected) return 1;
     main_stands = main_result == ConnectResult::connected;

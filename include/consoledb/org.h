@@ -16,7 +16,7 @@
 
 namespace consoledb {
 
-/// The label mode in which a client's label is "user name (address)".
+/// The label mode in which a client's label is "user name (address)", also where the user name is empty.
 inline constexpr int label_with_address = 3;
 
 /// Inserts all departments below `parentDepId` under `parent`, each followed by its clients and then its

@@ -30,7 +30,7 @@ void replace_local_clock(LocalTime (*clock)()) noexcept { current_clock = clock 
 
 std::int64_t steady_milliseconds() noexcept {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 

@@ -1,8 +1,19 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace consoledb::platform {
 
 const char* settings_path() noexcept { return "./QDSet.ini"; }
 const char* error_log_path() noexcept { return "./ConsoleError.txt"; }
+
+std::FILE* open_to_append(const char* path) noexcept {
+  const int descriptor = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  std::FILE* file = ::fdopen(descriptor, "a");
+  if (file == nullptr) ::close(descriptor);
+  return file;
+}
 
 }  // namespace consoledb::platform

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/paths.h"
@@ -18,7 +20,7 @@ constexpr std::size_t longest_value = 259;
 
 class File {
  public:
-  File(const char* path, int flags, mode_t mode = 0) : descriptor_(::open(path, flags | O_CLOEXEC, mode)) {}
+  explicit File(int descriptor) : descriptor_(descriptor) {}
   ~File() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
@@ -33,18 +35,17 @@ class File {
 
 struct Contents {
   std::string text;
-  mode_t mode = 0666;
+  std::optional<struct stat> status;  ///< none where the file does not exist
 };
 
 /// The file's contents, empty ones where it does not exist, none where it cannot be read. Only a regular file is
 /// read: a pipe in its place would stop the host.
 std::optional<Contents> read_file() {
-  const File file(settings_path(), O_RDONLY | O_NONBLOCK);
+  const File file(::open(settings_path(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file) return errno == ENOENT ? std::optional(Contents{}) : std::nullopt;
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  Contents contents;
+  if (::fstat(file.get(), &contents.status.emplace()) != 0 || !S_ISREG(contents.status->st_mode)) return std::nullopt;
 
-  Contents contents{.text = {}, .mode = status.st_mode & 07777};
   char chunk[4096];
   while (true) {
     const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
@@ -65,17 +66,31 @@ bool write_all(int descriptor, std::string_view text) {
   return true;
 }
 
-/// Writes a new file beside the old one and puts it in its place, so that a failure leaves the old one whole.
+/// Writes a new file beside the old one and puts it in its place, so that a failure leaves the old one whole. The new
+/// file is the old one's: at the end of a link, with its owner and its rights; a read-only one stays.
 bool replace_file(const Contents& contents) {
-  const std::string beside = std::string(settings_path()) + ".new";
-  bool written = false;
-  {
-    const File file(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, contents.mode);
-    written = file && write_all(file.get(), contents.text) && ::fsync(file.get()) == 0;
+  std::error_code none;
+  std::string path = std::filesystem::canonical(settings_path(), none).string();
+  if (none) path = settings_path();
+  if (contents.status && ::access(path.c_str(), W_OK) != 0) return false;
+
+  std::string beside = path + ".XXXXXX";
+  const File file(::mkostemp(beside.data(), O_CLOEXEC));
+  if (!file) return false;
+  bool done = write_all(file.get(), contents.text) && ::fsync(file.get()) == 0;
+  mode_t mode = 0666;
+  if (contents.status) {
+    mode = contents.status->st_mode & 07777;
+    // Only root may give a file away; anybody else's new file is its writer's.
+    static_cast<void>(::fchown(file.get(), contents.status->st_uid, contents.status->st_gid) == 0);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
   }
-  if (written && std::rename(beside.c_str(), settings_path()) == 0) return true;
-  ::unlink(beside.c_str());
-  return false;
+  done = done && ::fchmod(file.get(), mode) == 0 && std::rename(beside.c_str(), path.c_str()) == 0;
+  if (!done) ::unlink(beside.c_str());
+  return done;
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ constexpr UINT gbk = 936;
 /// Converts one character from one code page to another. @return an empty text where it cannot be converted.
 std::string convert_character(std::string_view character, UINT from, UINT to) {
   wchar_t wide[2];
-  const int wide_length = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, character.data(),
-                                              static_cast<int>(character.size()), wide, 2);
+  const int wide_length =
+      MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, character.data(), static_cast<int>(character.size()), wide, 2);
   char converted[4];
   BOOL replaced = FALSE;
   BOOL* const tells_replacement = to == CP_UTF8 ? nullptr : &replaced;
-  const int length = WideCharToMultiByte(to, 0, wide, wide_length, converted, sizeof converted, nullptr,
-                                         tells_replacement);
+  const int length =
+      WideCharToMultiByte(to, 0, wide, wide_length, converted, sizeof converted, nullptr, tells_replacement);
   return {converted, replaced ? 0 : static_cast<std::size_t>(length)};
 }
 

@@ -19,9 +19,7 @@ std::atomic<LocalTime (*)()> current_clock{system_clock};
 
 LocalTime local_time() noexcept { return current_clock.load()(); }
 
-void replace_local_clock(LocalTime (*clock)()) noexcept {
-  current_clock = clock != nullptr ? clock : system_clock;
-}
+void replace_local_clock(LocalTime (*clock)()) noexcept { current_clock = clock != nullptr ? clock : system_clock; }
 
 std::int64_t steady_milliseconds() noexcept { return static_cast<std::int64_t>(GetTickCount64()); }
 

@@ -5,4 +5,6 @@ namespace consoledb::platform {
 const char* settings_path() noexcept { return ".\\QDSet.ini"; }
 const char* error_log_path() noexcept { return "c:\\ConsoleError.txt"; }
 
+std::FILE* open_to_append(const char* path) noexcept { return std::fopen(path, "a"); }
+
 }  // namespace consoledb::platform

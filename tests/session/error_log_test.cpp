@@ -28,8 +28,7 @@ TEST_F(ErrorLog, AnEntryThatCannotBeWrittenIsDropped) {
 
 TEST_F(ErrorLog, TheSystemClockIsLocalTime) {
   WriteLog("x\n");
-  EXPECT_THAT(read_log(),
-              testing::ContainsRegex("^20[0-9]{6} [0-2][0-9]:[0-5][0-9]:[0-6][0-9]:[0-9]{3}  x\n$"));
+  EXPECT_THAT(read_log(), testing::ContainsRegex("^20[0-9]{6} [0-2][0-9]:[0-5][0-9]:[0-6][0-9]:[0-9]{3}  x\n$"));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/local_time.h"
 #include "control_kinds.h"
+#include "platform/local_time.h"
 #include "ui/memory/list.h"
 #include "ui/memory/tree.h"
 

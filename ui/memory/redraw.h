@@ -6,6 +6,7 @@ namespace consoledb::ui {
 class RedrawCount {
  public:
   void set(bool redraw) {
+    if (redraw && suspended_ == 0) return;  // nothing was suspended
     suspended_ += redraw ? -1 : 1;
     if (suspended_ == 0 && changed_) repaint();
   }

@@ -92,9 +92,7 @@ HTREEITEM Win32Tree::GetSelectedItem() const { return next(TVGN_CARET, nullptr);
 
 bool Win32Tree::SelectItem(HTREEITEM item) { return window_.change(TVM_SELECTITEM, TVGN_CARET, item) != 0; }
 
-bool Win32Tree::SelectDropTarget(HTREEITEM item) {
-  return window_.change(TVM_SELECTITEM, TVGN_DROPHILITE, item) != 0;
-}
+bool Win32Tree::SelectDropTarget(HTREEITEM item) { return window_.change(TVM_SELECTITEM, TVGN_DROPHILITE, item) != 0; }
 
 bool Win32Tree::Expand(HTREEITEM item) { return window_.change(TVM_EXPAND, TVE_EXPAND, item) != 0; }
 bool Win32Tree::DeleteAllItems() { return window_.change(TVM_DELETEITEM, 0, TVI_ROOT) != 0; }

@@ -32,6 +32,7 @@ class Window {
   }
 
   void set_redraw(bool redraw) {
+    if (redraw && suspended_ == 0) return;  // nothing was suspended
     suspended_ += redraw ? -1 : 1;
     if (!redraw && suspended_ == 1) {
       changed_ = false;

@@ -80,9 +80,7 @@ int Win32Controls::check_state(int row, int column) const {
   return text == ui::Win32CheckList::unchecked_text ? 0 : -1;
 }
 
-int Win32Controls::check_data(int row) const {
-  return static_cast<int>(ui::Win32List(check_window).GetItemData(row));
-}
+int Win32Controls::check_data(int row) const { return static_cast<int>(ui::Win32List(check_window).GetItemData(row)); }
 
 int Win32Controls::combo_count() const { return static_cast<int>(SendMessageA(combo_window, CB_GETCOUNT, 0, 0)); }
 

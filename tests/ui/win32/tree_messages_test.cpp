@@ -16,8 +16,8 @@ std::vector<std::string> received;
 WNDPROC original = nullptr;
 
 LRESULT CALLBACK watch(HWND window, UINT message, WPARAM first, LPARAM second) {
-  static const std::map<UINT, const char*> names = {
-      {TVM_GETNEXTITEM, "TVM_GETNEXTITEM"}, {TVM_SELECTITEM, "TVM_SELECTITEM"}};
+  static const std::map<UINT, const char*> names = {{TVM_GETNEXTITEM, "TVM_GETNEXTITEM"},
+                                                    {TVM_SELECTITEM, "TVM_SELECTITEM"}};
   const auto name = names.find(message);
   CString line;
   if (message == TVM_INSERTITEMA) {
@@ -57,11 +57,11 @@ class TreeMessages : public test::SessionTest {
 TEST_F(TreeMessages, AFillSendsThePlatformsOwn) {
   received.clear();
   clienttree_insert_dep(&controls.tree, nullptr, 0, 0, 11);
-  EXPECT_THAT(received, ElementsAre("WM_SETREDRAW 0", "TVM_INSERTITEMA mask 0x23 images 1 1 last 1 data 0 text 总部(1/1)",
-                                    "TVM_SETITEMA mask 0x4 data 1",
-                                    "TVM_INSERTITEMA mask 0x23 images 2 2 last 1 data 0 text 王伟",
-                                    "TVM_SETITEMA mask 0x4 data 11", "TVM_SELECTITEM 9", "TVM_SELECTITEM 8",
-                                    "WM_SETREDRAW 1"));
+  EXPECT_THAT(
+      received,
+      ElementsAre("WM_SETREDRAW 0", "TVM_INSERTITEMA mask 0x23 images 1 1 last 1 data 0 text 总部(1/1)",
+                  "TVM_SETITEMA mask 0x4 data 1", "TVM_INSERTITEMA mask 0x23 images 2 2 last 1 data 0 text 王伟",
+                  "TVM_SETITEMA mask 0x4 data 11", "TVM_SELECTITEM 9", "TVM_SELECTITEM 8", "WM_SETREDRAW 1"));
   const HTREEITEM top = controls.tree.GetRootItem();
   EXPECT_EQ(controls.text(top), "总部(1/1)");
   EXPECT_EQ(controls.text(controls.tree.GetChildItem(top)), "王伟");
