@@ -67,6 +67,16 @@ TEST_F(DepCount, FailuresOfTheClientsAreSilentAndOfTheDepartmentsLogged) {
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::GetDepUserNum    error:")));
 }
 
+TEST_F(DepCount, APartOfTheClientsIsNotTakenForAll) {
+  alter_schema(
+      "rename table QD_client_Info to hidden;"
+      "create view QD_client_Info as select 1 as DepNameID,"
+      "if(seq<30000,'1',(select 1 union select 2)) as Clientstate from seq_1_to_40000");
+  EXPECT_EQ(count(1), "0/0");
+  EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("drop view QD_client_Info");
+}
+
 TEST_F(DepCount, ANullStateIsLoggedAndTheSubDepartmentsStillCount) {
   add_department(1, "", 0);
   add_department(2, "", 1);

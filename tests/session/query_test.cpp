@@ -180,6 +180,19 @@ TEST_F(QueryTest, AHostileValueReachesNoRow) {
   }
 }
 
+TEST_F(QueryTest, TheRuleOfTheRestoredLinkCounts) {
+  add_department(1, "before", 0);
+  add_department(2, "before", 0);
+  alter_server("set global sql_mode='NO_BACKSLASH_ESCAPES'", "set global sql_mode=default");
+  server.kill_module_connections();
+  EXPECT_FALSE(execute("Line  mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s' where ID=%d",
+                       "x\\' where 1=1 -- ", 1));
+  EXPECT_EQ(server.value("select count(*) from QD_sys_DepartMent where DepName='before'"), "2");
+  EXPECT_EQ(take_log().size(), 1U);
+  EXPECT_TRUE(execute("Line  mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", "x\\"));
+  EXPECT_TRUE(usable());
+}
+
 TEST_F(QueryTest, AnExceptionInAWriteIsLoggedUnderItsStem) {
   StatementLine("Console!C::M()   mysql_real_query error:%s\n").write_exception(5);
   EXPECT_THAT(take_log(), ElementsAre("Console!C::M()   error:5"));

@@ -115,6 +115,22 @@ TEST_F(Connecting, BothConnectionsComeBackInGbk) {
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
+TEST_F(Connecting, AFailedConnectLosesNothing) {
+  init_database_server(nullptr, "");
+  ASSERT_EQ(connect("ka47mp", "localhost"), 1);  // by host and port, not by a local socket
+  alter_server("alter user moraAdmin@'127.0.0.1' account lock", "alter user moraAdmin@'127.0.0.1' account unlock");
+  server.kill_module_connections();
+  EXPECT_EQ(get_client_num(), 0);
+  EXPECT_EQ(connect(), 0);
+  server.run("alter user moraAdmin@'127.0.0.1' account unlock");
+  take_log();
+  add_department(1, "", 0);
+  EXPECT_EQ(stored_and_read_back("镕"), "镕");
+  server.kill_module_connections();
+  EXPECT_EQ(stored_and_read_back("慭"), "慭");
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
 TEST_F(Connecting, EveryExportFailsPlainlyBeforeItsTime) {
   for (const bool initialised : {false, true}) {
     if (initialised) init_database_server(nullptr, "");

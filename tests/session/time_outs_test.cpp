@@ -74,6 +74,8 @@ TEST_F(TimeOutsTest, AStreamThatFallsSilentIsAFailure) {
   EXPECT_GT(rows_read, 0);
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Stream mysql_use_result error:Lost connection")));
   EXPECT_FALSE(select_one());
+  EXPECT_EQ(connect(), 1);  // a connect that succeeds ends the wait
+  EXPECT_TRUE(select_one());
 }
 
 }  // namespace

@@ -19,5 +19,15 @@ TEST_F(UnreadableSettings, AreNotTouched) {
   EXPECT_TRUE(is_symlink(std::filesystem::symlink_status("QDSet.ini")));
 }
 
+TEST_F(UnreadableSettings, ALinkStaysALink) {
+  std::filesystem::rename("QDSet.ini", "elsewhere.ini");
+  std::filesystem::create_symlink("elsewhere.ini", "QDSet.ini");
+  std::filesystem::permissions("elsewhere.ini", std::filesystem::perms(0640));
+  EXPECT_TRUE(write_setting("Server", "Account", "x"));
+  EXPECT_TRUE(is_symlink(std::filesystem::symlink_status("QDSet.ini")));
+  EXPECT_EQ(read_setting("Server", "Account", ""), "x");
+  EXPECT_EQ(std::filesystem::status("elsewhere.ini").permissions(), std::filesystem::perms(0640));
+}
+
 }  // namespace
 }  // namespace consoledb::platform
