@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "consoledb/session.h"
@@ -28,7 +30,17 @@ TEST_F(ErrorLog, AnEntryThatCannotBeWrittenIsDropped) {
 
 TEST_F(ErrorLog, TheSystemClockIsLocalTime) {
   WriteLog("x\n");
-  EXPECT_THAT(read_log(), testing::ContainsRegex("^20[0-9]{6} [0-2][0-9]:[0-5][0-9]:[0-6][0-9]:[0-9]{3}  x\n$"));
+  int part[7] = {};
+  char rest[4] = "";
+  ASSERT_EQ(std::sscanf(read_log().c_str(), "%4d%2d%2d %2d:%2d:%2d:%3d  %3s", &part[0], &part[1], &part[2], &part[3],
+                        &part[4], &part[5], &part[6], rest),
+            8);
+  const std::time_t now = std::time(nullptr);
+  const std::tm local = *std::localtime(&now);
+  EXPECT_EQ(part[0], local.tm_year + 1900);
+  EXPECT_EQ(part[1], local.tm_mon + 1);
+  EXPECT_NEAR(part[3] * 60 + part[4], local.tm_hour * 60 + local.tm_min, 1);
+  EXPECT_STREQ(rest, "x");
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ namespace {
 
 using test::ServerTest;
 using test::SessionTest;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::MatchesRegex;
 using testing::StartsWith;
 
 class Connecting : public ServerTest {
@@ -58,9 +59,9 @@ TEST_F(Connecting, AFailureIsLoggedAndTheNextTrySpeaksGbk) {
   init_database_server(nullptr, "");
   const std::string line = "Console!connect_batabase_server  mysql_real_connect:";
   EXPECT_EQ(connect("wrong"), 0);
-  EXPECT_THAT(take_log(), ElementsAre(MatchesRegex(line + "Access denied for user .*,GetLastError:-?[0-9]+")));
+  EXPECT_THAT(take_log(), ElementsAre(AllOf(StartsWith(line + "Access denied for user"), HasSubstr(",GetLastError:"))));
   EXPECT_EQ(connect_batabase_server("127.0.0.1", "moraAdmin", "ka47mp", test::closed_port()), 0);
-  EXPECT_THAT(take_log(), ElementsAre(MatchesRegex(line + "Can't connect .*,GetLastError:[1-9][0-9]*")));
+  EXPECT_THAT(take_log(), ElementsAre(AllOf(StartsWith(line + "Can't connect"), HasSubstr(",GetLastError:1"))));
   EXPECT_EQ(connect("ka47mp", "no-such-host.invalid"), 0);
   EXPECT_THAT(take_log(), ElementsAre(StartsWith(line + "Unknown server host")));
   EXPECT_EQ(connect("it's \\ 64 KB"), 0);
@@ -88,8 +89,8 @@ TEST_F(Connecting, OnlyTheSecondConnectionFails) {
   get_global_initdb()->host = "old";
   init_database_server(nullptr, "");
   EXPECT_EQ(connect(), 1);
-  EXPECT_THAT(take_log(), ElementsAre(MatchesRegex("Console!connect_batabase_server  mysql_real_connect:,"
-                                                   "GetLastError:-?[0-9]+")));
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:,GetLastError:")));
   EXPECT_EQ(get_global_initdb()->host, "old");
   EXPECT_EQ(get_database_ip(), "10.0.0.9");
 

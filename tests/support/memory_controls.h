@@ -21,7 +21,6 @@ struct MemoryControls {
   [[nodiscard]] int image(HTREEITEM item) const { return tree.GetItemImage(item); }
   [[nodiscard]] int selected_image(HTREEITEM item) const { return tree.GetSelectedItemImage(item); }
   [[nodiscard]] bool expanded(HTREEITEM item) const { return tree.IsExpanded(item); }
-  [[nodiscard]] HTREEITEM drop_target() const { return tree.GetDropTarget(); }
   void select_row(int row) { list.SelectItem(row, true); }
   [[nodiscard]] int check_rows() const { return check_list.GetItemCount(); }
   [[nodiscard]] CString check_text(int row, int column) const { return check_list.GetItemText(row, column); }

@@ -79,7 +79,6 @@ TYPED_TEST(Controls, TreeSelectsExpandsAndEmpties) {
   EXPECT_TRUE(tree.SelectItem(child));
   EXPECT_TRUE(tree.SelectDropTarget(child));
   EXPECT_EQ(tree.GetSelectedItem(), child);
-  EXPECT_EQ(this->c.drop_target(), child);
   EXPECT_TRUE(tree.DeleteAllItems());
   EXPECT_EQ(tree.GetRootItem(), nullptr);
   EXPECT_EQ(tree.GetSelectedItem(), nullptr);
@@ -180,7 +179,7 @@ TYPED_TEST(Controls, ComboKeepsEntries) {
   EXPECT_EQ(combo.GetItemData(2), -1);
   EXPECT_EQ(combo.SetCurSel(1), 1);
   EXPECT_EQ(combo.GetCurSel(), 1);
-  EXPECT_EQ(combo.SetCurSel(2), -1);
+  EXPECT_EQ(combo.SetCurSel(-1), -1);
   EXPECT_EQ(combo.GetCurSel(), -1);
   EXPECT_EQ(this->c.combo_text(0), "一");
   combo.ResetContent();

@@ -63,10 +63,6 @@ Win32Controls::TreeItem Win32Controls::read(HTREEITEM item) const {
   return {text, read.iImage, read.iSelectedImage, (read.state & TVIS_EXPANDED) != 0};
 }
 
-HTREEITEM Win32Controls::drop_target() const {
-  return reinterpret_cast<HTREEITEM>(SendMessageA(tree_window, TVM_GETNEXTITEM, TVGN_DROPHILITE, 0));
-}
-
 void Win32Controls::select_row(int row) const {
   LVITEMA change{};
   change.state = change.stateMask = LVIS_SELECTED;

@@ -34,7 +34,6 @@ class Win32Controls {
   [[nodiscard]] int image(HTREEITEM item) const { return read(item).image; }
   [[nodiscard]] int selected_image(HTREEITEM item) const { return read(item).selected_image; }
   [[nodiscard]] bool expanded(HTREEITEM item) const { return read(item).expanded; }
-  [[nodiscard]] HTREEITEM drop_target() const;
   void select_row(int row) const;
   [[nodiscard]] int check_rows() const { return ui::Win32List(check_window).GetItemCount(); }
   [[nodiscard]] CString check_text(int row, int column) const {
