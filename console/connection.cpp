@@ -19,16 +19,18 @@ void connect() {
   const CString host = get_database_ip();
   const int port = get_database_svr_port();
   if (connect_batabase_server(host, get_database_account(), get_database_password(), port) == 0) {
-    throw Failure("the database on " + ui::to_utf8(host) + ":" + std::to_string(port) + " cannot be reached");
+    throw Failure("the database QDsoftdb on " + ui::to_utf8(host) + ":" + std::to_string(port) +
+                  ", which QDSet.ini in the working directory names, cannot be opened");
   }
   // There is no logon yet: an administrator sees every department.
   get_global_initdb()->accountType = 1;
 }
 
 ErrorLogWatch::ErrorLogWatch() {
-  std::error_code missing;
-  const auto size = std::filesystem::file_size(error_log, missing);
-  start_ = missing ? 0 : static_cast<std::streamoff>(size);
+  if (!std::ofstream(error_log, std::ios::app)) {
+    throw Failure("ConsoleError.txt in the working directory cannot be written, so failures would go unseen");
+  }
+  start_ = static_cast<std::streamoff>(std::filesystem::file_size(error_log));
 }
 
 std::string ErrorLogWatch::news() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ios>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,7 @@ void connect();
 /// nowhere else.
 class ErrorLogWatch {
  public:
+  /// @throws Failure where the log cannot be written.
   ErrorLogWatch();
   /// The new lines in UTF-8, empty where nothing failed.
   [[nodiscard]] std::string news() const;

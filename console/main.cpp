@@ -15,7 +15,15 @@ using namespace consoledb::console;
 void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
   switch (parameter) {
     case Parameter::hdid:
-      command.add_option("HDID", request.hdid, "the client's number")->required();
+      command.add_option("HDID", request.hdid, "the client's number")
+          ->required()
+          ->transform([](const std::string& text) {
+            // Otherwise a leading 0 would make it octal.
+            const std::size_t first = text.find_first_not_of('0');
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+              throw CLI::ValidationError("HDID", "it is a decimal number");
+            return first == std::string::npos ? "0" : text.substr(first);
+          });
       break;
     case Parameter::addresses:
       command.add_flag("--addresses", request.addresses, "show the clients' addresses");
@@ -23,24 +31,32 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
   }
 }
 
-int show(const View& view, const Request& request, bool as_json) {
+void print(const View& view, const Request& request, bool as_json) {
   const ErrorLogWatch log;
-  int status = 0;
+  std::string failure;
   try {
     connect();
     Page page;
     view.fill(request, page);
     (as_json ? write_json : write_text)(std::cout, page);
-  } catch (const Failure& failure) {
+    if (!std::cout.flush()) throw Failure("the output cannot be written");
+  } catch (const Failure& told) {
+    failure = told.what();
+  }
+  const std::string news = log.news();
+  if (!news.empty() && failure.empty()) failure = "what is shown may be incomplete";
+  if (!news.empty()) failure += "; ConsoleError.txt tells:\n" + news;
+  if (!failure.empty()) throw Failure(failure);
+}
+
+int show(const View& view, const Request& request, bool as_json) {
+  try {
+    print(view, request, as_json);
+    return 0;
+  } catch (const std::exception& failure) {
     std::cerr << "consoledb: " << failure.what() << '\n';
-    status = 1;
+    return 1;
   }
-  std::cout.flush();
-  if (const std::string news = log.news(); !news.empty()) {
-    std::cerr << "consoledb: what is shown may be incomplete; ConsoleError.txt tells:\n" << news;
-    status = 1;
-  }
-  return status;
 }
 
 }  // namespace
@@ -50,7 +66,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Print this help with all views and exit");
   CLI::App* show_command = app.add_subcommand("show", "print a view");
-  show_command->require_subcommand(1);
+  show_command->require_subcommand(0, 1);
 
   Request request;
   bool as_json = false;
@@ -61,6 +77,12 @@ int main(int argc, char** argv) {
     command->add_flag("--json", as_json, "print JSON");
     command->final_callback([&] { status = show(view, request, as_json); });
   }
+  show_command->final_callback([&] {
+    if (!show_command->get_subcommands().empty()) return;
+    std::string known;
+    for (const View& view : views()) known += std::string(known.empty() ? "" : ", ") + view.name;
+    throw CLI::ValidationError("show", "name one of its views: " + known);
+  });
   CLI11_PARSE(app, argc, argv);
   return status;
 }

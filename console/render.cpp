@@ -10,6 +10,12 @@
 namespace consoledb::console {
 namespace {
 
+std::string as_text(const Field& field) {
+  if (const auto* number = std::get_if<int>(&field.value)) return std::to_string(*number);
+  if (const auto* flag = std::get_if<bool>(&field.value)) return *flag ? "yes" : "no";
+  return std::get<std::string>(field.value);
+}
+
 const char* mark_of(int image) {
   if (image == 2) return "● ";
   return image == 3 ? "○ " : "";
@@ -26,7 +32,7 @@ void write_text(std::ostream& out, const Page& page) {
   std::size_t widest = 0;
   for (const Field& field : page.fields) widest = std::max(widest, field.name.size());
   for (const Field& field : page.fields) {
-    out << field.name << std::string(widest - field.name.size() + 2, ' ') << field.value << '\n';
+    out << field.name << std::string(widest - field.name.size() + 2, ' ') << as_text(field) << '\n';
   }
   if (!page.tree) return;
 
@@ -47,7 +53,7 @@ void write_json(std::ostream& out, const Page& page) {
   for (const Field& field : page.fields) {
     std::string key = field.name;
     std::ranges::replace(key, ' ', '_');
-    json[key] = field.value;
+    std::visit([&](const auto& value) { json[key] = value; }, field.value);
   }
   if (page.tree) {
     auto& items = json["items"] = nlohmann::ordered_json::array();

@@ -15,7 +15,7 @@ void fill_tree(const Request& request, Page& page) {
   ui::MemoryTree& tree = page.tree.emplace();
   clienttree_insert_dep(&tree, nullptr, top_level, mode, request.hdid);
   show_nodep_usr(&tree, mode);
-  page.fields = {{"clients", std::to_string(get_client_num())}, {"online", std::to_string(get_online_client_num())}};
+  page.fields = {{"clients", get_client_num()}, {"online", get_online_client_num()}};
 }
 
 void fill_client(const Request& request, Page& page) {
@@ -24,11 +24,11 @@ void fill_client(const Request& request, Page& page) {
   CString name;
   if (get_usr_ip_name(request.hdid, &address, &name) == 0) throw Failure("the client cannot be looked up");
   if (address == unset) throw Failure("there is no client " + std::to_string(request.hdid));
-  page.fields = {{"hdid", std::to_string(request.hdid)},
+  page.fields = {{"hdid", request.hdid},
                  {"address", ui::to_utf8(address)},
                  {"name", ui::to_utf8(name)},
-                 {"device or antivirus policy", is_have_rule(2, request.hdid) != 0 ? "yes" : "no"},
-                 {"document security", IsSecUser(request.hdid) != 0 ? "yes" : "no"}};
+                 {"device or antivirus policy", is_have_rule(2, request.hdid) != 0},
+                 {"document security", IsSecUser(request.hdid) != 0}};
 }
 
 }  // namespace

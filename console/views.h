@@ -14,10 +14,10 @@
 
 namespace consoledb::console {
 
-/// One labelled value, in UTF-8.
+/// One labelled value; texts are UTF-8.
 struct Field {
   std::string name;
-  std::string value;
+  std::variant<std::string, int, bool> value;
 };
 using Fields = std::vector<Field>;
 

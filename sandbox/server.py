@@ -1,4 +1,7 @@
 """The sandbox's MariaDB server: made, started, asked and stopped. It listens on loopback only."""
+import configparser
+import contextlib
+import fcntl
 import json
 import os
 import pathlib
@@ -42,7 +45,29 @@ class Server:
         self.init_file = folder / 'init.sql'
         self.log = folder / 'server.log'
         self.state_file = folder / 'sandbox.json'
-        self.state = json.loads(self.state_file.read_text()) if self.state_file.exists() else {}
+        self.state = {}
+        self.read_state()
+
+    def read_state(self):
+        if not self.state_file.exists():
+            return
+        try:
+            self.state = json.loads(self.state_file.read_text())
+        except ValueError:
+            raise Refused(f'{self.state_file} is damaged; remove {self.folder}') from None
+
+    @contextlib.contextmanager
+    def made_and_locked(self):
+        """The folder, made where it is missing, for one command at a time."""
+        if self.folder.exists() and not self.state_file.exists() and \
+                any(path.name != 'lock' for path in self.folder.iterdir()):
+            raise Refused(f'{self.folder} holds files that are not a sandbox\'s; name another folder with --dir')
+        self.folder.mkdir(parents=True, exist_ok=True)
+        with open(self.folder / 'lock', 'w') as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            self.read_state()
+            self.console_dir.mkdir(exist_ok=True)
+            yield
 
     @property
     def port(self):
@@ -51,9 +76,6 @@ class Server:
     @property
     def filled(self):
         return self.state.get('filled', False)
-
-    def mark_filled(self):
-        self.keep(filled=True)
 
     def keep(self, **changes):
         self.state.update(changes)
@@ -70,11 +92,25 @@ class Server:
             return False
         return f'--datadir={self.data}'.encode() in command
 
+    def exists(self):
+        """As running, and true for a process that is only about to become the server."""
+        try:
+            os.waitpid(self.state['pid'], os.WNOHANG)
+        except ChildProcessError:
+            return self.running
+        return pathlib.Path(f'/proc/{self.state["pid"]}/exe').exists()
+
     def start(self):
-        if self.running:
-            return
-        self.make()
-        self.forget_socket()
+        """Brings the server up. What an interrupted start left undone is done again."""
+        if not self.running:
+            self.make()
+            self.forget_socket()
+            self.launch()
+        self.write_admin_file()
+        self.await_answer()
+        self.write_console_settings()
+
+    def launch(self):
         # The path of a socket is limited to 107 bytes, the sandbox's folder is not.
         socket_folder = tempfile.mkdtemp(prefix='consoledb-')
         port = free_port()
@@ -87,25 +123,19 @@ class Server:
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, start_new_session=True)
         self.keep(pid=process.pid, port=port, socket_folder=socket_folder)
-        self.write_admin_file()
-        self.await_answer(process)
-        self.write_console_settings()
 
     def make(self):
-        """Makes the database's files, once. A start that was interrupted before they were complete begins anew."""
+        """Makes the database's files, once. A making that was interrupted begins anew."""
         if self.state.get('made'):
             return
-        if self.folder.exists() and any(self.folder.iterdir()) and not self.state_file.exists():
-            raise Refused(f'{self.folder} holds files that are not a sandbox\'s; name another folder with --dir')
-        self.folder.mkdir(parents=True, exist_ok=True)
-        self.console_dir.mkdir(exist_ok=True)
         self.keep(made=False)
         shutil.rmtree(self.data, ignore_errors=True)
         made = subprocess.run([program('mariadb-install-db'), '--no-defaults', f'--datadir={self.data}',
                                '--auth-root-authentication-method=normal', '--skip-test-db'],
                               stdin=subprocess.DEVNULL, capture_output=True, text=True)
         if made.returncode != 0:
-            raise Refused(f'the database cannot be made:\n{made.stdout}{made.stderr}')
+            (self.folder / 'install.log').write_text(made.stdout + made.stderr)
+            raise Refused(f'the database cannot be made; {self.folder}/install.log tells why')
         self.write_init_file(secrets.token_hex(16))
 
     def write_init_file(self, password):
@@ -126,21 +156,28 @@ class Server:
         path.touch(mode=0o600)
         path.write_text(text)
 
-    def await_answer(self, process):
+    def await_answer(self):
         until = time.monotonic() + START_SECONDS
-        while process.poll() is None and time.monotonic() < until:
+        while self.exists() and time.monotonic() < until:
             if self.client(b'select 1').returncode == 0:
                 return
             time.sleep(0.05)
         raise Refused(f'the database does not come up; its log is {self.log}')
 
     def write_console_settings(self):
-        """Points the settings file at the server; what else stands there is kept."""
-        settings = self.console_dir / 'QDSet.ini'
-        kept = settings.read_bytes().splitlines() if settings.exists() else [b'[DataServer]', b'Dip=', b'Port=']
-        new = {b'Dip': b'Dip=127.0.0.1', b'Port': f'Port={self.port}'.encode()}
-        lines = [new.get(line.split(b'=')[0], line) for line in kept]
-        settings.write_bytes(b''.join(line + b'\r\n' for line in lines))
+        """Points the settings file at the server; other settings are kept."""
+        path = self.console_dir / 'QDSet.ini'
+        settings = configparser.RawConfigParser(delimiters='=', strict=False, allow_no_value=True)
+        settings.optionxform = str
+        with contextlib.suppress(configparser.Error):
+            settings.read(path, encoding='gbk')
+        if not settings.has_section('DataServer'):
+            settings.add_section('DataServer')
+        for key in [key for key in settings['DataServer'] if key.lower() in ('dip', 'port')]:
+            settings.remove_option('DataServer', key)
+        settings['DataServer'].update({'Dip': '127.0.0.1', 'Port': str(self.port)})
+        with open(path, 'w', encoding='gbk', newline='\r\n') as file:
+            settings.write(file, space_around_delimiters=False)
 
     def client(self, sql):
         return subprocess.run([program('mariadb'), f'--defaults-file={self.admin_file}',
