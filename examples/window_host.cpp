@@ -4,6 +4,7 @@
 
 #include <consoledb/consoledb.h>
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <cstring>

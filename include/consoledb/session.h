@@ -66,7 +66,7 @@ struct SystemDatabaseInfo {
 /// none) and the caption of every message box. A later call only stores the two again.
 CONSOLEDB_EXPORT void init_database_server(void* resModule, CString caption) noexcept;
 
-/// Opens both connections to database QDsoftdb; 5 s each at most. When both stand, saves the host in the
+/// Opens both connections to database QDsoftdb, by TCP. When both stand, saves the host in the
 /// settings and keeps the login in the session object.
 /// @return 1 when the main connection stands (also when it stood before: then nothing changes), else 0. When only
 /// the auxiliary connection fails the result is 1, one line is logged, and nothing is saved or kept.

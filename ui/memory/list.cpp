@@ -1,26 +1,37 @@
 #include "ui/memory/list.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace consoledb::ui {
+
+const char* MemoryList::Row::text(int column) const {
+  const char* text = bytes.c_str();
+  if (column >= texts) return text + bytes.size();
+  for (int before = 0; before < column; ++before) text += std::strlen(text) + 1;
+  return text;
+}
+
+void MemoryList::Row::set_text(int column, const char* text) {
+  for (; texts <= column; ++texts) bytes += '\0';
+  const char* old = this->text(column);
+  bytes.replace(static_cast<std::size_t>(old - bytes.data()), std::strlen(old), text);
+}
 
 int MemoryList::InsertItem(int row, const char* text) {
   if (row < 0) return -1;
   const int index = std::min(row, GetItemCount());
   Row& added = *rows_.emplace(rows_.begin() + index);
-  if (!headings_.empty()) {
-    added.texts.reserve(headings_.size());
-    added.texts.emplace_back(text);
-  }
+  constexpr std::size_t usual_text = 12;
+  added.bytes.reserve(usual_text * headings_.size());
+  if (!headings_.empty()) added.set_text(0, text);
   redraw_.changed();
   return index;
 }
 
 bool MemoryList::SetItemText(int row, int column, const char* text) {
   if (!has_row(row) || !has_column(column)) return false;
-  auto& texts = at(row).texts;
-  if (texts.size() <= static_cast<std::size_t>(column)) texts.resize(static_cast<std::size_t>(column) + 1);
-  texts[static_cast<std::size_t>(column)] = text;
+  at(row).set_text(column, text);
   redraw_.changed();
   return true;
 }
@@ -41,9 +52,7 @@ bool MemoryList::SetCheck(int row, bool checked) {
 std::intptr_t MemoryList::GetItemData(int row) const { return has_row(row) ? at(row).data : 0; }
 
 CString MemoryList::GetItemText(int row, int column) const {
-  if (!has_row(row) || column < 0) return {};
-  const auto& texts = at(row).texts;
-  return static_cast<std::size_t>(column) < texts.size() ? CString(texts[static_cast<std::size_t>(column)]) : CString();
+  return has_row(row) && column >= 0 ? CString(at(row).text(column)) : CString();
 }
 
 bool MemoryList::GetCheck(int row) const { return has_row(row) && at(row).checked; }

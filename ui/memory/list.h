@@ -35,11 +35,16 @@ class MemoryList : public CListCtrl {
   [[nodiscard]] const RedrawCount& redraw() const { return redraw_; }
 
  private:
+  /// A row's texts stand one behind the other, each zero-terminated: lists are long, and columns few.
   struct Row {
-    std::vector<std::string> texts;  ///< up to the last column that was set
+    std::string bytes;
+    int texts = 0;  ///< up to the last column that was set
     std::intptr_t data = 0;
     bool checked = false;
     bool selected = false;
+
+    [[nodiscard]] const char* text(int column) const;
+    void set_text(int column, const char* text);
   };
 
   [[nodiscard]] bool has_row(int row) const { return row >= 0 && row < GetItemCount(); }

@@ -1,0 +1,56 @@
+#pragma once
+
+/// @file
+/// Comparing two ways of doing the same, in turn, so that a machine whose speed drifts slows both alike.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "session/connection.h"
+
+namespace consoledb::bench {
+
+/// A short run only proves that the benchmarks work.
+inline bool quick() { return std::getenv("BENCH_QUICK") != nullptr; }
+inline int pairs() { return quick() ? 1 : 15; }
+inline int rows() { return quick() ? 5'000 : 500'000; }
+
+inline double seconds(auto&& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+  return values[values.size() / 2];
+}
+
+/// Times `bare` and `ours` in turn and reports the medians, and the median of the pairs' ratios ours/bare.
+void compare(benchmark::State& state, auto&& bare, auto&& ours) {
+  std::vector<double> bare_times;
+  std::vector<double> our_times;
+  std::vector<double> ratios;
+  for ([[maybe_unused]] auto iteration : state) {
+    bare_times.push_back(seconds(bare));
+    our_times.push_back(seconds(ours));
+    ratios.push_back(our_times.back() / bare_times.back());
+    state.SetIterationTime(our_times.back());
+  }
+  state.counters["bare_ms"] = 1000 * median(bare_times);
+  state.counters["ours_ms"] = 1000 * median(our_times);
+  state.counters["ratio"] = median(ratios);
+}
+
+/// The session of the settings file in the working directory.
+void connect();
+
+/// A connection of the bare client beside it.
+MYSQL* bare_client();
+
+}  // namespace consoledb::bench

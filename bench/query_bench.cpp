@@ -1,0 +1,125 @@
+/// @file
+/// Streaming a long result, and filling a list with it, against the bare client.
+
+#include "session/query.h"
+
+#include <fstream>
+#include <string>
+
+#include "bench/pairs.h"
+#include "consoledb/session.h"
+#include "ui/memory/list.h"
+
+namespace consoledb::bench {
+
+void connect() {
+  static const bool connected = [] {
+    init_database_server(nullptr, "bench");
+    get_global_initdb()->accountType = 1;
+    return connect_batabase_server(get_database_ip(), get_database_account(), get_database_password(),
+                                   get_database_svr_port()) == 1;
+  }();
+  if (!connected) throw std::runtime_error("no database: run it in a sandbox's console directory");
+}
+
+MYSQL* bare_client() {
+  static MYSQL handle;
+  static const bool connected = [] {
+    mysql_init(&handle);
+    mysql_options(&handle, MYSQL_SET_CHARSET_NAME, "gbk");
+    return mysql_real_connect(&handle, get_database_ip().GetString(), get_database_account().GetString(),
+                              get_database_password().GetString(), "QDsoftdb",
+                              static_cast<unsigned>(get_database_svr_port()), nullptr, 0) != nullptr;
+  }();
+  if (!connected) throw std::runtime_error(mysql_error(&handle));
+  return &handle;
+}
+
+namespace {
+
+using session::main_db;
+using session::query;
+using session::Row;
+using session::Rows;
+using session::silent;
+
+constexpr int columns = 6;
+
+std::string six_columns(int count) {
+  return "select seq,concat('PC-',seq),'process name','2026-11-24 08:00:00',seq*7,'a path of some length' from "
+         "seq_1_to_" +
+         std::to_string(count);
+}
+
+void stream_bare(int count) {
+  MYSQL* handle = bare_client();
+  const std::string sql = six_columns(count);
+  mysql_real_query(handle, sql.data(), sql.size());
+  MYSQL_RES* result = mysql_use_result(handle);
+  while (MYSQL_ROW row = mysql_fetch_row(result)) {
+    for (int column = 0; column < columns; ++column) benchmark::DoNotOptimize(row[column]);
+  }
+  mysql_free_result(result);
+}
+
+void stream(int count) {
+  const CString sql(six_columns(count));
+  Rows result = query(main_db(), silent, "%s", session::Verbatim(sql));
+  for (const Row& row : result) {
+    for (unsigned column = 0; column < columns; ++column) benchmark::DoNotOptimize(row.text(column));
+  }
+}
+
+void fill_list(int count) {
+  ui::MemoryList list({"1", "2", "3", "4", "5", "6"});
+  const CString sql(six_columns(count));
+  Rows result = query(main_db(), silent, "%s", session::Verbatim(sql));
+  for (const Row& row : result) {
+    list.InsertItem(0, row.text(0));
+    for (unsigned column = 1; column < columns; ++column)
+      list.SetItemText(0, static_cast<int>(column), row.text(column));
+    list.SetItemData(0, row.integer(0));
+  }
+  benchmark::DoNotOptimize(list.GetItemCount());
+}
+
+void Streaming(benchmark::State& state) {
+  connect();
+  compare(
+      state, [] { stream_bare(rows()); }, [] { stream(rows()); });
+}
+BENCHMARK(Streaming)->Iterations(pairs())->UseManualTime();
+
+void FillingAList(benchmark::State& state) {
+  connect();
+  compare(
+      state, [] { stream_bare(rows()); }, [] { fill_list(rows()); });
+}
+BENCHMARK(FillingAList)->Iterations(pairs())->UseManualTime();
+
+long peak_kilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+/// The peak of the process's memory, above what it held before, for a tenth of the rows and for all of them.
+void StreamingMemory(benchmark::State& state) {
+  connect();
+  const auto growth = [](int count) {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
+    const long before = peak_kilobytes();
+    stream(count);
+    return static_cast<double>(peak_kilobytes() - before);
+  };
+  for ([[maybe_unused]] auto iteration : state) {
+    state.counters["tenth_kB"] = growth(rows() / 10);
+    state.counters["all_kB"] = growth(rows());
+  }
+}
+BENCHMARK(StreamingMemory)->Iterations(1);
+
+}  // namespace
+}  // namespace consoledb::bench
