@@ -62,6 +62,10 @@ ConnectResult Connection::connect(const Login& login) {
 
 bool Connection::dial(const Login& login) noexcept {
   if (handle_.net.pvio == nullptr) {  // a failed connect wipes the options
+    if (login_) {                     // the client would leak what it keeps of a link that is gone
+      mysql_close(&handle_);
+      mysql_init(&handle_);
+    }
     const TimeOuts& limits = time_outs();
     const unsigned protocol = MYSQL_PROTOCOL_TCP;  // or "localhost" would leave host and port aside
     mysql_options(&handle_, MYSQL_OPT_PROTOCOL, &protocol);
