@@ -19,7 +19,7 @@ if(WIN32)
   install(FILES ${CONSOLEDB_RUNTIME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY schema DESTINATION ${CMAKE_INSTALL_DATADIR}/consoledb)
-install(FILES README.md CHANGELOG.md docs/hosting.md docs/security.md docs/windows.md
+install(FILES README.md CHANGELOG.md docs/hosting.md docs/security.md docs/windows.md docs/window_host.png
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT consoledb NAMESPACE consoledb:: FILE consoledbTargets.cmake DESTINATION ${package})
