@@ -59,4 +59,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     else
       WaitMessage();
   }
+  return 0;
 }
