@@ -63,3 +63,38 @@ CREATE TABLE SEC_POLICY_DEPLOY (
   PRIMARY KEY (ID),
   KEY by_target (UID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The console's accounts. Names and passwords are compared byte by byte.
+CREATE TABLE QD_sys_AccountMan (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  Name      VARCHAR(64)  COLLATE gbk_bin NOT NULL DEFAULT '',
+  Pass      VARCHAR(64)  COLLATE gbk_bin NOT NULL DEFAULT '',
+  Type      INT          NOT NULL DEFAULT 0,  -- bits: 1 administrator, 2 operator, 4 auditor
+  SysModule INT          NOT NULL DEFAULT 0,  -- bits: the console's modules
+  Remark    VARCHAR(255) NOT NULL DEFAULT '',
+  LastIP    VARCHAR(64)  NOT NULL DEFAULT '',
+  LastTime  VARCHAR(32)  NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_name (Name)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Logons of the accounts.
+CREATE TABLE QD_RemoveRecord_AccountLog (
+  ID        INT         NOT NULL AUTO_INCREMENT,
+  AccountID INT         NOT NULL DEFAULT 0,  -- QD_sys_AccountMan.ID
+  IP        VARCHAR(64) NOT NULL DEFAULT '',
+  nTime     VARCHAR(32) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_account (AccountID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- What the accounts did.
+CREATE TABLE QD_RemoveRecord_AdminOp (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  AccountID INT          NOT NULL DEFAULT 0,  -- QD_sys_AccountMan.ID, 0 before logon
+  OpType    VARCHAR(255) NOT NULL DEFAULT '',
+  OpObject  VARCHAR(255) NOT NULL DEFAULT '',
+  nTime     VARCHAR(32)  NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_account (AccountID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

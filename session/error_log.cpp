@@ -32,12 +32,12 @@ int WriteLog(const char* format, ...) noexcept {
 
 namespace session {
 
-// The lines were checked when they were compiled: one conversion of the right kind each.
+// The lines were checked when they were compiled.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
-void StatementLine::write(const char* error) const noexcept { WriteLog(line_, error); }
+void StatementLine::write(const char* error) const noexcept { WriteLog(line_, error, platform::last_error()); }
 void ExceptionLine::write(int code) const noexcept { WriteLog(line_, code); }
 
 #pragma GCC diagnostic pop

@@ -12,23 +12,24 @@ namespace consoledb::session {
 
 namespace detail {
 
-/// How often `conversion` occurs in `text` where it is the only conversion there, 0 otherwise.
-consteval std::size_t sole_conversion(std::string_view text, char conversion) {
+/// Whether the conversions of `text` are just these, in their order.
+consteval bool has_conversions(std::string_view text, std::string_view letters) {
   std::size_t count = 0;
   for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 2)) {
-    if (i + 1 >= text.size() || text[i + 1] != conversion) return 0;
+    if (i + 1 >= text.size() || count >= letters.size() || text[i + 1] != letters[count]) return false;
     ++count;
   }
-  return count;
+  return count == letters.size();
 }
 
 }  // namespace detail
 
-/// The log line of a failed statement, with one "%s" for the error's text.
+/// The log line of a failed statement, with one "%s" for the error's text and perhaps a "%d" for the last error code.
 class StatementLine {
  public:
   consteval StatementLine(const char* line) : line_(line) {
-    if (detail::sole_conversion(line, 's') != 1) throw std::logic_error("a statement line has one %s");
+    if (!detail::has_conversions(line, "s") && !detail::has_conversions(line, "sd"))
+      throw std::logic_error("a statement line has one %s");
     if (std::string_view(line).find("mysql_") == std::string_view::npos) throw std::logic_error("no failing call");
   }
   void write(const char* error) const noexcept;
@@ -44,7 +45,7 @@ class StatementLine {
 class ExceptionLine {
  public:
   consteval ExceptionLine(const char* line) : line_(line) {
-    if (detail::sole_conversion(line, 'd') != 1) throw std::logic_error("an exception line has one %d");
+    if (!detail::has_conversions(line, "d")) throw std::logic_error("an exception line has one %d");
   }
   void write(int code) const noexcept;
 
@@ -57,7 +58,7 @@ class FailureLog {
  public:
   /// A stem with every blank that stands before "mysql_real_query" or "mysql_use_result".
   consteval FailureLog(const char* stem) : stem_(stem) {
-    if (std::string_view(stem).find('%') != std::string_view::npos) throw std::logic_error("a stem has no conversions");
+    if (!detail::has_conversions(stem, "")) throw std::logic_error("a stem has no conversions");
   }
   /// No texts: the look-up is silent.
   consteval FailureLog() = default;

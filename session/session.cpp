@@ -1,6 +1,7 @@
 #include "consoledb/session.h"
 
 #include "platform/handles.h"
+#include "platform/host_address.h"
 #include "platform/last_error.h"
 #include "session/connection.h"
 #include "session/global_db.h"
@@ -50,6 +51,7 @@ void settle(session::Connection& connection) {
 }  // namespace
 
 void init_database_server(void* resourceModule, CString caption) noexcept {
+  platform::start_sockets();
   session::main_db().initialise();
   session::aux_db().initialise();
   msgCaption = std::move(caption);

@@ -65,4 +65,22 @@ CONSOLEDB_EXPORT int IsSecUser(int hdid) noexcept;
 /// @return 1, or 0 on failure. Reads QD_client_Info.
 CONSOLEDB_EXPORT int get_usr_ip_name(int hdid, CString* ip, CString* name) noexcept;
 
+// --- maintaining departments ---------------------------------------------------------------------------------------
+
+/// Creates a department. @return 1, 0 where it could not be inserted. Writes QD_sys_DepartMent.
+CONSOLEDB_EXPORT int new_dep(CString name, int parentDepId) noexcept;
+
+/// Renames a department and records that in the operation log, whether or not it succeeded.
+/// Writes QD_sys_DepartMent, QD_RemoveRecord_AdminOp.
+CONSOLEDB_EXPORT void update_dep_name(int depId, CString name) noexcept;
+
+/// Deletes a department and the accounts' powers over it. What is below it stays, without a department.
+/// Writes QD_sys_DepartMent, QD_sys_AccountMan_Power.
+CONSOLEDB_EXPORT void delete_dep(int depId) noexcept;
+
+/// Copies a department's name into `name`, without a terminator and without a bound: the buffer holds zeros and is
+/// large enough (names have up to 255 characters, 510 bytes). Left as it is where there is no such department.
+/// @return 1 where the look-up ran, whether or not the department exists; 0 where it failed. Reads QD_sys_DepartMent.
+CONSOLEDB_EXPORT int is_dep_exist(int depId, char* name) noexcept;
+
 }  // namespace consoledb

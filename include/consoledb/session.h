@@ -78,6 +78,19 @@ CONSOLEDB_EXPORT DatabaseSession* get_global_initdb() noexcept;
 /// @return one static record, refreshed from the session object at each call; never null.
 CONSOLEDB_EXPORT SystemDatabaseInfo* get_global_sys_db_inf() noexcept;
 
+/// Checks an administrator's name and password, byte by byte, and fills the logon fields of the session object; the
+/// module rights are those of the account that are installed here ([AppInterface] 1 to 10, added up). Then saves the
+/// name in the settings, and writes the account's LastTime and a row of the logon log (not where this machine's name
+/// does not resolve); a failure of these is logged only. Several matching accounts: the last counts.
+/// @return 1, or 0 where no account matches or the look-up fails (silently): then nothing changes.
+/// Reads and writes QD_sys_AccountMan, writes QD_RemoveRecord_AccountLog.
+CONSOLEDB_EXPORT int logon_as_user(CString name, CString password) noexcept;
+
+/// Records an administrator's action and its object under the logged-on account (0 before logon). Where the row cannot
+/// be written, the failure and then the statement are logged. @return 1, 0 only where an exception was caught.
+/// Writes QD_RemoveRecord_AdminOp.
+CONSOLEDB_EXPORT int WriteOpLog(CString opType, CString opObject) noexcept;
+
 // --- settings: QDSet.ini in the working directory, read afresh at each call ------------------------------------
 
 /// @return [DataServer] Dip, "127.0.0.1" where it is missing. Values are cut to 259 bytes.
