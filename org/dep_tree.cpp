@@ -1,7 +1,6 @@
-#include <unordered_set>
-#include <vector>
-
 #include "consoledb/org.h"
+#include "org/dep_count.h"
+#include "org/dep_walk.h"
 #include "org/tree_items.h"
 #include "session/account_scope.h"
 #include "session/guard.h"
@@ -47,52 +46,17 @@ void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int departm
   }
 }
 
-/// A department that stands in the tree and whose clients and sub-departments are still to be inserted.
-struct PendingDepartment {
-  HTREEITEM item;
-  int id;
-};
-
-/// Inserts the direct sub-departments of one department, except those that the walk has met already.
-std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, HTREEITEM parent, int department,
-                                                      org::DepartmentCounter& counter, std::unordered_set<int>& met) {
-  std::vector<PendingDepartment> inserted;
-  Rows rows = query(main_db(), "Console!CClientTreeCtrl::InsertDep  ",
-                    "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", department);
-  for (const Row& row : rows) {
-    const int id = row.integer(0);
-    if (!met.insert(id).second) continue;
-    const CString label = org::department_label(row.text(1), counter.count(id));
-    inserted.push_back({org::append_item(tree, parent, label.GetString(), org::image::department, id), id});
-  }
-  if (!rows.ok()) inserted.clear();
-  return inserted;
-}
-
 }  // namespace
 
 void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode, int selectHdid) noexcept {
-  guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
-    const RedrawPause pause(required(tree));
-    org::DepartmentCounter counter;
-    std::unordered_set<int> met{parentDepId};
-
-    // Depth first, by a stack of what is still to be done: departments may be nested thousands deep.
-    std::vector<PendingDepartment> pending;
-    const auto descend = [&](HTREEITEM item, int id) {
-      guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
-        const auto inserted = insert_sub_departments(*tree, item, id, counter, met);
-        pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
-      });
-    };
-    descend(parent, parentDepId);
-    while (!pending.empty()) {
-      const PendingDepartment next = pending.back();
-      pending.pop_back();
-      clienttree_insert_usr(tree, next.item, next.id, labelMode, selectHdid);
-      descend(next.item, next.id);
-    }
-  });
+  org::DepartmentCounter counter;
+  org::insert_departments(
+      tree, parent, parentDepId,
+      {.log = "Console!CClientTreeCtrl::InsertDep  ",
+       .exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n",
+       .label = [&](const char* name, int id) { return org::department_label(name, counter.count(id)); },
+       .insert_clients = [&](HTREEITEM item,
+                             int id) { clienttree_insert_usr(tree, item, id, labelMode, selectHdid); }});
 }
 
 void clienttree_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId, int labelMode, int selectHdid) noexcept {

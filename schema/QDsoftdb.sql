@@ -22,8 +22,12 @@ CREATE TABLE QD_client_Info (
   HDID        INT          NOT NULL,
   PcName      VARCHAR(255) NOT NULL DEFAULT '',
   UserName    VARCHAR(255) NOT NULL DEFAULT '',
+  WorkGroup   VARCHAR(255) NOT NULL DEFAULT '',
+  CliRemark   VARCHAR(255) NOT NULL DEFAULT '',
   IP          VARCHAR(64)  NOT NULL DEFAULT '',
   DepNameID   INT          NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  SecType     INT          NOT NULL DEFAULT 0,  -- QD_sys_SecLevel.ID
+  dutyID      INT          NOT NULL DEFAULT 0,  -- QD_sys_Leader.ID
   Clientstate INT          NOT NULL DEFAULT 0,  -- greater than 0: online
   PRIMARY KEY (HDID),
   KEY by_department (DepNameID, UserName),
@@ -97,4 +101,44 @@ CREATE TABLE QD_RemoveRecord_AdminOp (
   nTime     VARCHAR(32)  NOT NULL DEFAULT '',
   PRIMARY KEY (ID),
   KEY by_account (AccountID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Security levels.
+CREATE TABLE QD_sys_SecLevel (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  SecLevel VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Responsible persons.
+CREATE TABLE QD_sys_Leader (
+  ID   INT          NOT NULL AUTO_INCREMENT,
+  Name VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Uses of removable storage, file operations, warnings: by client.
+CREATE TABLE QD_RemoveRecord_DevLog (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_RemoveRecord_FileOp (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_RemoveWarn_DevUse (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_RemoveWarn_ClientLeave (
+  ID   INT NOT NULL AUTO_INCREMENT,
+  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

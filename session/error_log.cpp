@@ -42,11 +42,22 @@ void ExceptionLine::write(int code) const noexcept { WriteLog(line_, code); }
 
 #pragma GCC diagnostic pop
 
-void StatementLine::write_exception(int code) const noexcept {
-  const std::string_view line(line_);
-  std::string_view stem = line.substr(0, line.find("mysql_"));
+namespace {
+
+void write_exception_under(std::string_view stem, int code) noexcept {
   while (stem.ends_with(' ')) stem.remove_suffix(1);
   WriteLog("%.*s   error:%d\n", static_cast<int>(stem.size()), stem.data(), code);
+}
+
+}  // namespace
+
+void StatementLine::write_exception(int code) const noexcept {
+  const std::string_view line(line_);
+  write_exception_under(line.substr(0, line.find("mysql_")), code);
+}
+
+void FailureLog::exception_caught(int code) const noexcept {
+  if (stem_ != nullptr) write_exception_under(stem_, code);
 }
 
 void FailureLog::query_failed(const char* error) const noexcept {

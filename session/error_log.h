@@ -65,6 +65,8 @@ class FailureLog {
 
   void query_failed(const char* error) const noexcept;
   void result_failed(const char* error) const noexcept;
+  /// Writes the line of an exception under the stem: without its trailing blanks, three blanks, the last error's code.
+  void exception_caught(int code) const noexcept;
 
  private:
   const char* stem_ = nullptr;

@@ -65,6 +65,39 @@ CONSOLEDB_EXPORT int IsSecUser(int hdid) noexcept;
 /// @return 1, or 0 on failure. Reads QD_client_Info.
 CONSOLEDB_EXPORT int get_usr_ip_name(int hdid, CString* ip, CString* name) noexcept;
 
+// --- client records ------------------------------------------------------------------------------------------------
+
+/// Reads a client's record. No such client leaves the outputs as they are. @return 1, or 0 on failure.
+/// Reads QD_client_Info.
+CONSOLEDB_EXPORT int get_client_inf(int hdid, CString* pcName, CString* workGroup, CString* userName, CString* remark,
+                                    int* depId, int* secType, int* dutyId) noexcept;
+
+/// Writes what the client editor changes: user name, remark, responsible person, security level, department.
+/// @return 1, or 0 where the row could not be written. Writes QD_client_Info.
+CONSOLEDB_EXPORT int update_client_inf(int hdid, CString userName, CString remark, int dutyId, int secType,
+                                       int depId) noexcept;
+
+/// Appends all departments to a combo box and selects the given one; its entries' data are the IDs. So for security
+/// levels and responsible persons. Reads QD_sys_DepartMent.
+CONSOLEDB_EXPORT void init_dep_info(CComboBox* combo, int depId) noexcept;
+/// As init_dep_info. Reads QD_sys_SecLevel.
+CONSOLEDB_EXPORT void init_seclevel(CComboBox* combo, int secLevelId) noexcept;
+/// As init_dep_info. Reads QD_sys_Leader.
+CONSOLEDB_EXPORT void init_leader(CComboBox* combo, int leaderId) noexcept;
+
+/// Deletes a client with its policies, records and warnings; a failure is logged and the rest still goes.
+/// Writes QD_client_Info, QD_Policy_RemoveDev, QD_Policy_RemoveAntiVirus, QD_RemoveRecord_DevLog,
+/// QD_RemoveRecord_FileOp, QD_RemoveWarn_DevUse, QD_RemoveWarn_ClientLeave.
+CONSOLEDB_EXPORT void delete_usr_inf(int hdid) noexcept;
+
+/// Fills a tree from which online clients are picked: departments as "name 部门", without counts; otherwise as
+/// clienttree_insert_dep.
+CONSOLEDB_EXPORT void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+
+/// Inserts the online clients of one department that the logged-on account may see, as "user name#address;".
+/// Reads QD_client_Info, QD_sys_AccountMan_Power.
+CONSOLEDB_EXPORT void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId) noexcept;
+
 // --- maintaining departments ---------------------------------------------------------------------------------------
 
 /// Creates a department. @return 1, 0 where it could not be inserted. Writes QD_sys_DepartMent.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "consoledb/controls.h"
+#include "session/error_log.h"
+
+namespace consoledb::org {
+
+/// How one kind of tree shows departments.
+struct DepartmentTree {
+  session::FailureLog log;
+  session::ExceptionLine exception;
+  std::function<CString(const char* name, int id)> label;
+  /// Called with a department's item before what is below it is inserted.
+  std::function<void(HTREEITEM item, int id)> insert_clients;
+};
+
+/// Inserts all departments below `parent_id` under `parent`, depth first: each with its clients and then its
+/// sub-departments. In a ring each department is inserted once. A failure is logged and leaves out what is below the
+/// department at which it occurred.
+void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) noexcept;
+
+}  // namespace consoledb::org

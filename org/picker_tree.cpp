@@ -1,0 +1,53 @@
+#include "consoledb/org.h"
+#include "org/dep_walk.h"
+#include "org/tree_items.h"
+#include "session/account_scope.h"
+#include "session/guard.h"
+#include "session/query.h"
+#include "session/redraw_pause.h"
+
+namespace consoledb {
+
+using session::guarded;
+using session::main_db;
+using session::query;
+using session::Row;
+using session::Rows;
+
+void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
+  org::insert_departments(tree, parent, parentDepId,
+                          {.log = "Console!CSelectDepUserDlg::InsertDep  ",
+                           .exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n",
+                           .label =
+                               [](const char* name, int /*id*/) {
+                                 CString label;
+                                 label.Format("%s 部门", name);
+                                 return label;
+                               },
+                           .insert_clients = [&](HTREEITEM item, int id) { dlg_insert_usr(tree, item, id); }});
+}
+
+void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId) noexcept {
+  guarded("Console!CSelectDepUserDlg::InsertUser   error:%d\n", [&] {
+    const session::RedrawPause pause(session::required(tree));
+    constexpr session::FailureLog log = "Console!CSelectDepUserDlg::InsertUser  ";
+    Rows rows =
+        session::sees_every_department()
+            ? query(
+                  main_db(), log,
+                  "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where Clientstate>0 and DepNameID=%d",
+                  depId)
+            : query(
+                  main_db(), log,
+                  "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE Clientstate>0 and DepNameID=%d "
+                  "and DepNameID in (SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)",
+                  depId, global_db.accountId);
+    for (const Row& row : rows) {
+      CString label;
+      label.Format("%s#%s;", row.text(0), row.text(4));
+      org::append_item(*tree, parent, label.GetString(), org::client_image(row.integer(3)), row.integer(2));
+    }
+  });
+}
+
+}  // namespace consoledb

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "consoledb/controls.h"
+#include "platform/last_error.h"
+#include "session/guard.h"
+#include "session/query.h"
+#include "session/redraw_pause.h"
+
+namespace consoledb::session {
+
+/// Appends the rows ID,text of a statement to a combo box, each with its ID as data, and selects the entry whose ID is
+/// `wanted`. What the combo box holds already stays. Failures and exceptions are logged under the stem.
+/// @return whether all rows were appended.
+template <class... Values>
+bool fill_combo(CComboBox* combo, int wanted, FailureLog log, SqlTemplateFor<Values...> sql,
+                const Values&... values) noexcept {
+  try {
+    const RedrawPause pause(required(combo));
+    Rows rows = query(main_db(), log, sql, values...);
+    for (const Row& row : rows) {
+      const int id = row.integer(0);
+      const int index = combo->AddString(row.text(1));
+      combo->SetItemData(index, id);
+      if (id == wanted) combo->SetCurSel(index);
+    }
+    return rows.ok();
+  } catch (...) {
+    log.exception_caught(platform::last_error());
+    return false;
+  }
+}
+
+}  // namespace consoledb::session
