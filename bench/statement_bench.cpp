@@ -13,7 +13,7 @@ namespace {
 const std::string value(60, 'v');
 const std::array<SqlValue, 3> values = {SqlValue(value.c_str()), SqlValue(value.c_str()), SqlValue(12345)};
 constexpr const char* sql =
-    "update QD_client_Info set UserName='%s',PcName='%s',Clientstate=0 where HDID=%d";  // 200 bytes
+    "update QD_client_Info set UserName='%s',PcName='%s',Clientstate=0 where HDID=%d";  // 198 bytes
 
 void FormattingAStatement(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(Statement(sql, values));

@@ -9,13 +9,16 @@
 namespace consoledb::bench {
 namespace {
 
+/// What the second of two calls of statements_sent counts of its own and of the first.
+constexpr int own_questions = 2;
+
 int statements_sent() {
   int sent = 0;
   for (session::Connection* connection : {&session::main_db(), &session::aux_db()}) {
     session::Rows rows = session::query(*connection, session::silent, "show session status like 'Questions'");
     for (const session::Row& row : rows) sent += row.integer(1);
   }
-  return sent - 1;  // the question to the first connection is not one of those that are asked for
+  return sent;
 }
 
 void report(benchmark::State& state, const std::vector<double>& times, int statements) {
@@ -32,7 +35,7 @@ void FillingTheTree(benchmark::State& state) {
     ui::MemoryTree tree;
     const int before = statements_sent();
     times.push_back(seconds([&] { clienttree_insert_dep(&tree, nullptr, 0, 0, 0); }));
-    statements = statements_sent() - before - 2;
+    statements = statements_sent() - before - own_questions;
     state.counters["items"] = static_cast<double>(tree.GetCount());
     state.SetIterationTime(times.back());
   }
@@ -49,7 +52,7 @@ void RefreshingTheTree(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     const int before = statements_sent();
     times.push_back(seconds([&] { refreshtree(&tree); }));
-    statements = statements_sent() - before - 2;
+    statements = statements_sent() - before - own_questions;
     state.SetIterationTime(times.back());
   }
   report(state, times, statements);

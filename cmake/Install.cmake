@@ -19,8 +19,8 @@ if(WIN32)
   install(FILES ${CONSOLEDB_RUNTIME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY schema DESTINATION ${CMAKE_INSTALL_DATADIR}/consoledb)
-install(FILES README.md CHANGELOG.md docs/hosting.md docs/security.md docs/windows.md docs/window_host.png
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md CHANGELOG.md CONTRIBUTING.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN *.md PATTERN *.png)
 
 install(EXPORT consoledb NAMESPACE consoledb:: FILE consoledbTargets.cmake DESTINATION ${package})
 configure_package_config_file(cmake/consoledbConfig.cmake.in ${PROJECT_BINARY_DIR}/consoledbConfig.cmake
@@ -28,6 +28,9 @@ configure_package_config_file(cmake/consoledbConfig.cmake.in ${PROJECT_BINARY_DI
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/consoledbConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/consoledbConfig.cmake ${PROJECT_BINARY_DIR}/consoledbConfigVersion.cmake
   DESTINATION ${package})
+if(NOT WIN32)
+  set(pkgconfig_requires libmariadb)  # on Windows its headers are installed beside ours
+endif()
 file(RELATIVE_PATH prefix_from_pkgconfig /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(cmake/consoledb.pc.in consoledb.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/consoledb.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -36,7 +36,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   EXPORT(init_database_server)(nullptr, "My console");
   if (EXPORT(connect_batabase_server)(EXPORT(get_database_ip)(), EXPORT(get_database_account)(),
                                       EXPORT(get_database_password)(), EXPORT(get_database_svr_port)()) == 0) {
-    EXPORT(simplemsgboxstr)("No connection; c:\\ConsoleError.txt tells why.");
+    if (__argc == 1) EXPORT(simplemsgboxstr)("No connection; c:\\ConsoleError.txt tells why.");
     return 1;
   }
   EXPORT(get_global_initdb)()->accountType = 1;  // sees every department

@@ -43,7 +43,7 @@ Connection& aux_db() noexcept {
 void Connection::initialise() noexcept {
   if (initialised_) return;
   initialised_ = mysql_init(&handle_) != nullptr;
-  if (initialised_) mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gb2312");
+  if (initialised_) mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gb2312");  // until it connects, in GBK
 }
 
 ConnectResult Connection::connect(const Login& login) {
@@ -99,11 +99,12 @@ bool Connection::send(const Statement& statement) {
   if (start < unreachable_until_) return refuse("the server does not answer");
 
   // A failed connect makes the client forget where it was connected before.
+  const bool link_stood = handle_.net.pvio != nullptr;
   const bool forgotten = login_ && handle_.host_info == nullptr;
   const bool sent = (!forgotten || dial(*login_)) && (statement.keeps_shape(true) && statement.keeps_shape(false)
                                                           ? query(statement.text())
                                                           : query_by_the_servers_rule(statement));
-  if (!sent && refusal_ == nullptr) note_time_out(start);
+  if (!sent && refusal_ == nullptr) note_time_out(start, link_stood);
   return sent;
 }
 
@@ -129,10 +130,12 @@ bool Connection::refuse(const char* error) noexcept {
   return false;
 }
 
-void Connection::note_time_out(std::int64_t start) noexcept {
+void Connection::note_time_out(std::int64_t start, bool link_stood) noexcept {
   const unsigned error = mysql_errno(&handle_);
   if (error < CR_MIN_ERROR || error > CR_MAX_ERROR) return;  // the server's own: it answers
-  const bool while_reading = error == CR_SERVER_LOST && std::strstr(mysql_error(&handle_), "handshake") == nullptr;
+  // Where a link breaks while it is made, the client's text names the step: "Lost connection to server at '…'".
+  const bool while_reading =
+      link_stood && error == CR_SERVER_LOST && std::strstr(mysql_error(&handle_), " at '") == nullptr;
   const TimeOuts& limits = time_outs();
   const std::int64_t limit = 1000 * std::int64_t{while_reading ? limits.read_seconds : limits.connect_seconds};
   constexpr std::int64_t clock_error = 100;
@@ -143,6 +146,7 @@ void Connection::note_time_out(std::int64_t start) noexcept {
 void Connection::abandon_exchange() noexcept {
   platform::shut_down_socket(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
   handle_.status = MYSQL_STATUS_READY;
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
 }
 
 Exchange::Exchange(Connection& connection) : connection_(connection) {
@@ -169,7 +173,7 @@ MYSQL_ROW Exchange::fetch() noexcept {
   const MYSQL_ROW row = mysql_fetch_row(result_);
   if (row == nullptr && mysql_errno(&connection_.handle_) != 0) {
     broken_ = true;
-    connection_.note_time_out(start);
+    connection_.note_time_out(start, true);
   }
   return row;
 }
@@ -184,9 +188,11 @@ bool Exchange::drain() noexcept {
   if (!opened_) open_result();
   while (true) {
     const std::int64_t start = platform::steady_milliseconds();
+    clear_error(connection_.handle_);
     free_result();
-    const int next = mysql_next_result(&connection_.handle_);
-    if (next > 0) connection_.note_time_out(start);
+    const bool freed = mysql_errno(&connection_.handle_) == 0;
+    const int next = freed ? mysql_next_result(&connection_.handle_) : 1;
+    if (next > 0) connection_.note_time_out(start, true);
     if (next != 0) return next < 0;
     result_ = mysql_use_result(&connection_.handle_);
   }

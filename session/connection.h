@@ -59,7 +59,7 @@ class Connection {
   bool query_by_the_servers_rule(const Statement& statement);
   /// Fails the statement at hand without asking the client.
   bool refuse(const char* error) noexcept;
-  void note_time_out(std::int64_t start) noexcept;
+  void note_time_out(std::int64_t start, bool link_stood) noexcept;
   /// Makes the client reconnect: a thread was ended by force in the middle of an exchange.
   void abandon_exchange() noexcept;
 

@@ -2,8 +2,8 @@
 
 /// @file
 /// What the module asks of the console's desktop beside controls. A host installs its own by
-/// `get_global_initdb()->desktop`; without one, a headless default writes message texts to the error stream,
-/// answers them as cancelled and knows no string resources.
+/// `get_global_initdb()->desktop`; without one, it is the system's own on Windows, and elsewhere a headless one that
+/// writes message texts to the error stream, answers questions with "no" and knows no string resources.
 
 namespace consoledb {
 

@@ -42,7 +42,7 @@ class DatabaseSession {
   std::intptr_t recvThread = -1;  ///< receive thread handle, -1 when none
   std::intptr_t sendLock = -1;    ///< the named lock that serialises sends, -1 before it is made
   CString consoleCaption;         ///< caption of the window that receives forwarded messages
-  Desktop* desktop = nullptr;     ///< the host's desktop; null: the headless default. Host-owned.
+  Desktop* desktop = nullptr;     ///< the host's desktop; null: the default one. Host-owned.
 };
 
 /// What the console shows of the session, see get_global_sys_db_inf.

@@ -12,6 +12,7 @@ class SystemDesktop final : public Desktop {
   }
   int load_string(void* module, unsigned id, char* buffer, int size) override {
     buffer[0] = '\0';
+    if (module == nullptr) return 0;  // it would mean the program's own strings
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
   }
 };

@@ -17,8 +17,9 @@ std::string convert_character(std::string_view character, UINT from, UINT to) {
   char converted[4];
   BOOL replaced = FALSE;
   BOOL* const tells_replacement = to == CP_UTF8 ? nullptr : &replaced;
+  const DWORD flags = to == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
   const int length =
-      WideCharToMultiByte(to, 0, wide, wide_length, converted, sizeof converted, nullptr, tells_replacement);
+      WideCharToMultiByte(to, flags, wide, wide_length, converted, sizeof converted, nullptr, tells_replacement);
   return {converted, replaced ? 0 : static_cast<std::size_t>(length)};
 }
 
@@ -36,7 +37,8 @@ std::string convert(std::string_view input, std::size_t (*length_of)(char), UINT
     const std::size_t length = std::min(length_of(input[0]), input.size());
     const std::string converted = convert_character(input.substr(0, length), from, to);
     output += converted.empty() ? replacement : converted;
-    input.remove_prefix(converted.empty() && from == gbk ? 1 : length);
+    input.remove_prefix(converted.empty() ? 1 : length);
+    while (converted.empty() && from == CP_UTF8 && !input.empty() && (input[0] & 0xC0) == 0x80) input.remove_prefix(1);
   }
   return output;
 }

@@ -39,6 +39,7 @@ bool Win32List::SetItemData(int row, std::intptr_t data) {
 }
 
 bool Win32List::SetCheck(int row, bool checked) {
+  if (row < 0) return false;  // the message would mean all rows
   LVITEMA change{};
   change.stateMask = LVIS_STATEIMAGEMASK;
   change.state = checked ? checked_state : unchecked_state;
