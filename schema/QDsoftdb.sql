@@ -107,6 +107,7 @@ CREATE TABLE QD_RemoveRecord_AdminOp (
 CREATE TABLE QD_sys_SecLevel (
   ID       INT          NOT NULL AUTO_INCREMENT,
   SecLevel VARCHAR(255) NOT NULL DEFAULT '',
+  SecRemark VARCHAR(255) NOT NULL DEFAULT '',
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
@@ -114,6 +115,7 @@ CREATE TABLE QD_sys_SecLevel (
 CREATE TABLE QD_sys_Leader (
   ID   INT          NOT NULL AUTO_INCREMENT,
   Name VARCHAR(255) NOT NULL DEFAULT '',
+  Remark VARCHAR(255) NOT NULL DEFAULT '',
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
@@ -142,3 +144,48 @@ CREATE TABLE QD_RemoveWarn_ClientLeave (
   PRIMARY KEY (ID),
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Registered removable storage.
+CREATE TABLE QD_Policy_RemoveReg (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  DevName   VARCHAR(255) NOT NULL DEFAULT '',
+  DepID     INT          NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  SecLevels INT          NOT NULL DEFAULT 0,  -- QD_sys_SecLevel.ID
+  LeaderID  INT          NOT NULL DEFAULT 0,  -- QD_sys_Leader.ID
+  DevKey    VARCHAR(255) NOT NULL DEFAULT '',
+  DevSize   INT          NOT NULL DEFAULT 0,  -- megabytes
+  Remark    VARCHAR(255) NOT NULL DEFAULT '',
+  DevLevels INT          NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_level (DevLevels),
+  KEY by_leader (LeaderID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The clean-up settings: one row, which the module changes and never inserts.
+CREATE TABLE qd_sys_ClearDb (
+  ID INT NOT NULL AUTO_INCREMENT,
+  nAccountLogo INT NOT NULL DEFAULT 0,
+  nAdminOp INT NOT NULL DEFAULT 0,
+  nArp INT NOT NULL DEFAULT 0,
+  nBackUp INT NOT NULL DEFAULT 0,
+  nBackVer INT NOT NULL DEFAULT 0,
+  nChat INT NOT NULL DEFAULT 0,
+  nFileDis INT NOT NULL DEFAULT 0,
+  nFileOp INT NOT NULL DEFAULT 0,
+  nHD INT NOT NULL DEFAULT 0,
+  nInet INT NOT NULL DEFAULT 0,
+  nLeak INT NOT NULL DEFAULT 0,
+  nLeave INT NOT NULL DEFAULT 0,
+  nMail INT NOT NULL DEFAULT 0,
+  nNoRun INT NOT NULL DEFAULT 0,
+  nPcIn INT NOT NULL DEFAULT 0,
+  nPrint INT NOT NULL DEFAULT 0,
+  nRun INT NOT NULL DEFAULT 0,
+  nScreen INT NOT NULL DEFAULT 0,
+  nSeg INT NOT NULL DEFAULT 0,
+  nSoft INT NOT NULL DEFAULT 0,
+  nU INT NOT NULL DEFAULT 0,
+  nURL INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+INSERT INTO qd_sys_ClearDb() VALUES();

@@ -40,6 +40,16 @@ namespace session {
 void StatementLine::write(const char* error) const noexcept { WriteLog(line_, error, platform::last_error()); }
 void ExceptionLine::write(int code) const noexcept { WriteLog(line_, code); }
 
+void FailureLog::query_failed(const char* error) const noexcept {
+  if (stem_ != nullptr) WriteLog("%smysql_real_query error:%s\n", stem_, error);
+  if (query_line_ != nullptr) WriteLog(query_line_, error);
+}
+
+void FailureLog::result_failed(const char* error) const noexcept {
+  if (stem_ != nullptr) WriteLog("%smysql_use_result error:%s\n", stem_, error);
+  if (result_line_ != nullptr) WriteLog(result_line_, error);
+}
+
 #pragma GCC diagnostic pop
 
 namespace {
@@ -58,14 +68,6 @@ void StatementLine::write_exception(int code) const noexcept {
 
 void FailureLog::exception_caught(int code) const noexcept {
   if (stem_ != nullptr) write_exception_under(stem_, code);
-}
-
-void FailureLog::query_failed(const char* error) const noexcept {
-  if (stem_ != nullptr) WriteLog("%smysql_real_query error:%s\n", stem_, error);
-}
-
-void FailureLog::result_failed(const char* error) const noexcept {
-  if (stem_ != nullptr) WriteLog("%smysql_use_result error:%s\n", stem_, error);
 }
 
 }  // namespace session

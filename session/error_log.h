@@ -60,6 +60,12 @@ class FailureLog {
   consteval FailureLog(const char* stem) : stem_(stem) {
     if (!detail::has_conversions(stem, "")) throw std::logic_error("a stem has no conversions");
   }
+  /// Whole lines, for texts that depart from the usual ones.
+  consteval FailureLog(const char* query_line, const char* result_line)
+      : query_line_(query_line), result_line_(result_line) {
+    if (!detail::has_conversions(query_line, "s") || !detail::has_conversions(result_line, "s"))
+      throw std::logic_error("a line has one %s");
+  }
   /// No texts: the look-up is silent.
   consteval FailureLog() = default;
 
@@ -70,6 +76,8 @@ class FailureLog {
 
  private:
   const char* stem_ = nullptr;
+  const char* query_line_ = nullptr;
+  const char* result_line_ = nullptr;
 };
 
 /// A look-up whose failures are not logged.

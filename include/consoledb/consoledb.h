@@ -20,6 +20,7 @@
 ///     statements fail at once for 10 s.
 ///  9. Freshness. Nothing is cached between calls.
 
+#include "consoledb/admin.h"
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <utility>
+
+#include "consoledb/admin.h"
+#include "tests/support/world.h"
+
+namespace consoledb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class CleanUp : public test::SessionTest {
+ protected:
+  template <std::size_t... I>
+  static void read(std::array<int, 22>& settings, std::index_sequence<I...>) {
+    get__qd_sys_ClearDb(&settings[I]...);
+  }
+  static void read(std::array<int, 22>& settings) { read(settings, std::make_index_sequence<22>()); }
+  static void save() {
+    save_qd_sys_ClearDb(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22);
+  }
+};
+
+TEST_F(CleanUp, SettingsKeepTheirOrder) {
+  std::array<int, 22> settings;
+  settings.fill(7);
+  save();
+  read(settings);
+  EXPECT_THAT(settings, testing::Each(7));  // an empty table keeps and gives nothing
+  server.run("insert into qd_sys_ClearDb() values()");
+  save();
+  read(settings);
+  EXPECT_THAT(settings, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
+  EXPECT_EQ(server.value("select nAccountLogo,nBackUp,nLeave,nURL from qd_sys_ClearDb"), "1|4|12|-22");
+  EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("drop table qd_sys_ClearDb");
+  save();
+  read(settings);
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
+                          StartsWith("Console!CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
+}
+
+TEST_F(CleanUp, RunsTheConsolesStatements) {
+  add_client({.hdid = 1, .department = 1});
+  EXPECT_EQ(get_recordset_count("qd_client_info"), 1);
+  execute_clear_sql_j0("delete from QD_client_Info where HDID='1'; select 1");
+  EXPECT_EQ(get_recordset_count("QD_client_Info"), 0);
+  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_EQ(get_recordset_count("nothing"), 0);
+  execute_clear_sql_j0("delete from nothing");
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSysDbClearForm::GetRecordnum   error:Table"),
+                                      StartsWith("Console!CSysDbClearForm     mysql_real_query  error:Table")));
+  EXPECT_TRUE(usable());
+}
+
+}  // namespace
+}  // namespace consoledb
