@@ -17,7 +17,7 @@
 #include "consoledb/cstring.h"
 
 // The platform declares its tree item handle through this name; declaring it alike makes both the same type.
-struct _TREEITEM;  // NOLINT(bugprone-reserved-identifier)
+struct _TREEITEM;
 
 namespace consoledb {
 
