@@ -49,14 +49,16 @@ void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int departm
 }  // namespace
 
 void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode, int selectHdid) noexcept {
-  org::DepartmentCounter counter;
-  org::insert_departments(
-      tree, parent, parentDepId,
-      {.log = "Console!CClientTreeCtrl::InsertDep  ",
-       .exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n",
-       .label = [&](const char* name, int id) { return org::department_label(name, counter.count(id)); },
-       .insert_clients = [&](HTREEITEM item,
-                             int id) { clienttree_insert_usr(tree, item, id, labelMode, selectHdid); }});
+  guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
+    org::DepartmentCounter counter;
+    org::insert_departments(
+        tree, parent, parentDepId,
+        {.log = "Console!CClientTreeCtrl::InsertDep  ",
+         .exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n",
+         .label = [&](const char* name, int id) { return org::department_label(name, counter.count(id)); },
+         .insert_clients = [&](HTREEITEM item,
+                               int id) { clienttree_insert_usr(tree, item, id, labelMode, selectHdid); }});
+  });
 }
 
 void clienttree_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId, int labelMode, int selectHdid) noexcept {

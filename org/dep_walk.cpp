@@ -41,27 +41,25 @@ std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, const Pen
 
 }  // namespace
 
-void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) noexcept {
-  guarded(kind.exception, [&] {
-    const session::RedrawPause pause(session::required(tree));
-    std::unordered_set<int> met{parent_id};
+void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) {
+  const session::RedrawPause pause(session::required(tree));
+  std::unordered_set<int> met{parent_id};
 
-    // A stack of what is still to be done instead of recursion: departments may be nested thousands deep.
-    std::vector<PendingDepartment> pending;
-    const auto descend = [&](const PendingDepartment& above) {
-      guarded(kind.exception, [&] {
-        const auto inserted = insert_sub_departments(*tree, above, kind, met);
-        pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
-      });
-    };
-    descend({parent, parent_id});
-    while (!pending.empty()) {
-      const PendingDepartment next = pending.back();
-      pending.pop_back();
-      kind.insert_clients(next.item, next.id);
-      descend(next);
-    }
-  });
+  // A stack of what is still to be done instead of recursion: departments may be nested thousands deep.
+  std::vector<PendingDepartment> pending;
+  const auto descend = [&](const PendingDepartment& above) {
+    guarded(kind.exception, [&] {
+      const auto inserted = insert_sub_departments(*tree, above, kind, met);
+      pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
+    });
+  };
+  descend({parent, parent_id});
+  while (!pending.empty()) {
+    const PendingDepartment next = pending.back();
+    pending.pop_back();
+    kind.insert_clients(next.item, next.id);
+    descend(next);
+  }
 }
 
 }  // namespace consoledb::org

@@ -18,7 +18,7 @@ struct DepartmentTree {
 
 /// Inserts all departments below `parent_id` under `parent`, depth first: each with its clients and then its
 /// sub-departments. In a ring each department is inserted once. A failure is logged and leaves out what is below the
-/// department at which it occurred.
-void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) noexcept;
+/// department at which it occurred. @throws what the control throws outside of that.
+void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind);
 
 }  // namespace consoledb::org

@@ -15,16 +15,18 @@ using session::Row;
 using session::Rows;
 
 void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
-  org::insert_departments(tree, parent, parentDepId,
-                          {.log = "Console!CSelectDepUserDlg::InsertDep  ",
-                           .exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n",
-                           .label =
-                               [](const char* name, int /*id*/) {
-                                 CString label;
-                                 label.Format("%s 部门", name);
-                                 return label;
-                               },
-                           .insert_clients = [&](HTREEITEM item, int id) { dlg_insert_usr(tree, item, id); }});
+  guarded("Console!CSelectDepUserDlg::InsertDep   error:%d\n", [&] {
+    org::insert_departments(tree, parent, parentDepId,
+                            {.log = "Console!CSelectDepUserDlg::InsertDep  ",
+                             .exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n",
+                             .label =
+                                 [](const char* name, int /*id*/) {
+                                   CString label;
+                                   label.Format("%s 部门", name);
+                                   return label;
+                                 },
+                             .insert_clients = [&](HTREEITEM item, int id) { dlg_insert_usr(tree, item, id); }});
+  });
 }
 
 void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId) noexcept {
