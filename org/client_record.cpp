@@ -1,63 +1,89 @@
+#include "org/client_record.h"
+
 #include "consoledb/org.h"
 #include "session/combo_filler.h"
+#include "session/deletions.h"
 #include "session/guard.h"
 #include "session/query.h"
 
 namespace consoledb {
 
-using session::execute;
 using session::fill_combo;
 using session::guarded;
 using session::required;
 using session::Row;
 using session::Rows;
 
+namespace org {
+
+bool read_client(int hdid, session::FailureLog log, const ClientRecord& record) {
+  Rows rows = session::query(
+      session::main_db(), log,
+      "Select PcName,WorkGroup,UserName,CliRemark,DepNameID,SecType,dutyID from QD_client_Info where HDID=%d", hdid);
+  for (const Row& row : rows) {
+    record.pc_name = row.text(0);
+    record.work_group = row.text(1);
+    record.user_name = row.text(2);
+    record.remark = row.text(3);
+    record.department = row.integer(4);
+    record.security_level = row.integer(5);
+    record.responsible_person = row.integer(6);
+  }
+  return rows.ok();
+}
+
+bool write_client(int hdid, session::StatementLine line, const CString& user_name, const CString& remark,
+                  int responsible_person, int security_level, int department) noexcept {
+  return session::execute(
+      line, "update QD_client_Info set UserName='%s',CliRemark='%s',dutyID=%d,SecType=%d,DepNameID=%d where HDID=%d",
+      user_name, remark, responsible_person, security_level, department, hdid);
+}
+
+void fill_departments(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+  fill_combo(combo, wanted, log, "Select ID,DepName from QD_sys_DepartMent");
+}
+
+void fill_security_levels(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+  fill_combo(combo, wanted, log, "Select ID,SecLevel from QD_sys_SecLevel");
+}
+
+void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+  fill_combo(combo, wanted, log, "Select ID,Name from QD_sys_Leader");
+}
+
+}  // namespace org
+
 int get_client_inf(int hdid, CString* pcName, CString* workGroup, CString* userName, CString* remark, int* depId,
                    int* secType, int* dutyId) noexcept {
   return guarded("Console!CEditClientInfoDlg::OnInitDialog()   error:%d\n", 0, [&] {
-    CString* const texts[] = {&required(pcName), &required(workGroup), &required(userName), &required(remark)};
-    int* const numbers[] = {&required(depId), &required(secType), &required(dutyId)};
-    Rows rows = session::query(
-        session::main_db(), "Console!CEditClientInfoDlg::OnInitDialog()   ",
-        "Select PcName,WorkGroup,UserName,CliRemark,DepNameID,SecType,dutyID from QD_client_Info where HDID=%d", hdid);
-    for (const Row& row : rows) {
-      unsigned column = 0;
-      for (CString* text : texts) *text = row.text(column++);
-      for (int* number : numbers) *number = row.integer(column++);
-    }
-    return rows.ok() ? 1 : 0;
+    const org::ClientRecord record{required(pcName), required(workGroup), required(userName), required(remark),
+                                   required(depId),  required(secType),   required(dutyId)};
+    return org::read_client(hdid, "Console!CEditClientInfoDlg::OnInitDialog()   ", record) ? 1 : 0;
   });
 }
 
 int update_client_inf(int hdid, CString userName, CString remark, int dutyId, int secType, int depId) noexcept {
-  return execute(
-             "Console!CEditClientInfoDlg::OnOK()   mysql_real_query error:%s\n",
-             "update QD_client_Info set UserName='%s',CliRemark='%s',dutyID=%d,SecType=%d,DepNameID=%d where HDID=%d",
-             userName, remark, dutyId, secType, depId, hdid)
+  return org::write_client(hdid, "Console!CEditClientInfoDlg::OnOK()   mysql_real_query error:%s\n", userName, remark,
+                           dutyId, secType, depId)
              ? 1
              : 0;
 }
 
 void init_dep_info(CComboBox* combo, int depId) noexcept {
-  fill_combo(combo, depId, "Console!CEditClientInfoDlg::OnInitDialog()1  ", "Select ID,DepName from QD_sys_DepartMent");
+  org::fill_departments(combo, depId, "Console!CEditClientInfoDlg::OnInitDialog()1  ");
 }
 
 void init_seclevel(CComboBox* combo, int secLevelId) noexcept {
-  fill_combo(combo, secLevelId, "Console!CEditClientInfoDlg::OnInitDialog()3  ",
-             "Select ID,SecLevel from QD_sys_SecLevel");
+  org::fill_security_levels(combo, secLevelId, "Console!CEditClientInfoDlg::OnInitDialog()3  ");
 }
 
 void init_leader(CComboBox* combo, int leaderId) noexcept {
-  fill_combo(combo, leaderId, "Console!CEditClientInfoDlg::OnInitDialog()4  ", "Select ID,Name from QD_sys_Leader");
+  org::fill_responsible_persons(combo, leaderId, "Console!CEditClientInfoDlg::OnInitDialog()4  ");
 }
 
 void delete_usr_inf(int hdid) noexcept {
-  struct Deletion {
-    session::StatementLine line;
-    session::SqlTemplate<int> sql;
-  };
   // The stems that are used again, and the first statement that runs again at the end, are as they must be.
-  static constexpr Deletion deletions[] = {
+  static constexpr session::Deletion<int> deletions[] = {
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()  mysql_real_query error:%s\n",
        "delete from QD_client_Info where HDID=%d"},
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()  mysql_real_query error:%s\n",
@@ -75,7 +101,7 @@ void delete_usr_inf(int hdid) noexcept {
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()6  mysql_real_query error:%s\n",
        "delete from QD_client_Info where HDID=%d"},
   };
-  for (const Deletion& deletion : deletions) execute(deletion.line, deletion.sql, hdid);
+  session::delete_in_order(deletions, hdid);
 }
 
 }  // namespace consoledb

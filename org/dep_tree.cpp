@@ -55,7 +55,11 @@ void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, i
         tree, parent, parentDepId,
         {.log = "Console!CClientTreeCtrl::InsertDep  ",
          .exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n",
-         .label = [&](const char* name, int id) { return org::department_label(name, counter.count(id)); },
+         .append =
+             [&](HTREEITEM above, const char* name, int id) {
+               const CString label = org::department_label(name, counter.count(id));
+               return org::append_item(*tree, above, label.GetString(), org::image::department, id);
+             },
          .insert_clients = [&](HTREEITEM item,
                                int id) { clienttree_insert_usr(tree, item, id, labelMode, selectHdid); }});
   });

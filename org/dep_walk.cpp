@@ -3,7 +3,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "org/tree_items.h"
 #include "session/guard.h"
 #include "session/query.h"
 #include "session/redraw_pause.h"
@@ -24,16 +23,15 @@ struct PendingDepartment {
 };
 
 /// Inserts the direct sub-departments of one department, except those that the walk has met already.
-std::vector<PendingDepartment> insert_sub_departments(CTreeCtrl& tree, const PendingDepartment& above,
-                                                      const DepartmentTree& kind, std::unordered_set<int>& met) {
+std::vector<PendingDepartment> insert_sub_departments(const PendingDepartment& above, const DepartmentTree& kind,
+                                                      std::unordered_set<int>& met) {
   std::vector<PendingDepartment> inserted;
   Rows rows = query(session::main_db(), kind.log,
                     "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", above.id);
   for (const Row& row : rows) {
     const int id = row.integer(0);
     if (!met.insert(id).second) continue;
-    const CString label = kind.label(row.text(1), id);
-    inserted.push_back({append_item(tree, above.item, label.GetString(), image::department, id), id});
+    inserted.push_back({kind.append(above.item, row.text(1), id), id});
   }
   if (!rows.ok()) inserted.clear();
   return inserted;
@@ -49,7 +47,7 @@ void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const 
   std::vector<PendingDepartment> pending;
   const auto descend = [&](const PendingDepartment& above) {
     guarded(kind.exception, [&] {
-      const auto inserted = insert_sub_departments(*tree, above, kind, met);
+      const auto inserted = insert_sub_departments(above, kind, met);
       pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
     });
   };
@@ -57,7 +55,7 @@ void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const 
   while (!pending.empty()) {
     const PendingDepartment next = pending.back();
     pending.pop_back();
-    kind.insert_clients(next.item, next.id);
+    if (kind.insert_clients) kind.insert_clients(next.item, next.id);
     descend(next);
   }
 }

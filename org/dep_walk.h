@@ -11,8 +11,9 @@ namespace consoledb::org {
 struct DepartmentTree {
   session::FailureLog log;
   session::ExceptionLine exception;
-  std::function<CString(const char* name, int id)> label;
-  /// Called with a department's item before what is below it is inserted.
+  /// Appends a department's item.
+  std::function<HTREEITEM(HTREEITEM parent, const char* name, int id)> append;
+  /// Called with a department's item before what is below it is inserted; none where the tree shows no clients.
   std::function<void(HTREEITEM item, int id)> insert_clients;
 };
 

@@ -19,11 +19,11 @@ void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept
     org::insert_departments(tree, parent, parentDepId,
                             {.log = "Console!CSelectDepUserDlg::InsertDep  ",
                              .exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n",
-                             .label =
-                                 [](const char* name, int /*id*/) {
+                             .append =
+                                 [&](HTREEITEM above, const char* name, int id) {
                                    CString label;
                                    label.Format("%s 部门", name);
-                                   return label;
+                                   return org::append_item(*tree, above, label.GetString(), org::image::department, id);
                                  },
                              .insert_clients = [&](HTREEITEM item, int id) { dlg_insert_usr(tree, item, id); }});
   });

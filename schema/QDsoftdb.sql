@@ -25,6 +25,7 @@ CREATE TABLE QD_client_Info (
   WorkGroup   VARCHAR(255) NOT NULL DEFAULT '',
   CliRemark   VARCHAR(255) NOT NULL DEFAULT '',
   IP          VARCHAR(64)  NOT NULL DEFAULT '',
+  MAC         VARCHAR(64)  NOT NULL DEFAULT '',
   DepNameID   INT          NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
   SecType     INT          NOT NULL DEFAULT 0,  -- QD_sys_SecLevel.ID
   dutyID      INT          NOT NULL DEFAULT 0,  -- QD_sys_Leader.ID

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "consoledb/controls.h"
 #include "platform/last_error.h"
 #include "session/guard.h"
@@ -9,10 +11,10 @@
 namespace consoledb::session {
 
 /// Appends the rows ID,text of a statement to a combo box, each with its ID as data, and selects the entry whose ID is
-/// `wanted`. What the combo box holds already stays. Failures and exceptions are logged under the stem.
+/// `wanted`, where one is. What the combo box holds already stays. Failures and exceptions are logged under the stem.
 /// @return whether all rows were appended.
 template <class... Values>
-bool fill_combo(CComboBox* combo, int wanted, FailureLog log, SqlTemplateFor<Values...> sql,
+bool fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, SqlTemplateFor<Values...> sql,
                 const Values&... values) noexcept {
   try {
     const RedrawPause pause(required(combo));

@@ -1,15 +1,14 @@
 #include "consoledb/session.h"
-#include "platform/desktop.h"
+#include "session/desktop.h"
 #include "session/global_db.h"
 #include "session/guard.h"
 
 namespace consoledb {
 
+using session::desktop;
 using session::guarded;
 
 namespace {
-
-Desktop& desktop() noexcept { return global_db.desktop != nullptr ? *global_db.desktop : platform::default_desktop(); }
 
 /// A message box runs the host's own code for as long as it is open, so it shows a copy of the caption.
 int show(const char* text, unsigned style) {

@@ -64,6 +64,8 @@ class CString {
     bytes_ += more;
     return *this;
   }
+  /// Appends zero-terminated bytes; null appends nothing.
+  CString& operator+=(const char* more) { return *this += std::string_view(more != nullptr ? more : ""); }
   /// Appends a text.
   CString& operator+=(const CString& more) { return *this += more.view(); }
 

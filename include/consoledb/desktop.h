@@ -9,6 +9,7 @@ namespace consoledb {
 
 /// Styles of a message box and the buttons that end it.
 namespace message_box {
+inline constexpr unsigned plain = 0x00;               ///< one button, no mark
 inline constexpr unsigned exclamation = 0x30;         ///< one button, exclamation mark
 inline constexpr unsigned yes_no_exclamation = 0x34;  ///< "yes" and "no", exclamation mark
 inline constexpr int ok = 1;                          ///< the only button, or the box was closed

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstring>
-
+#include "tests/support/fake_desktop.h"
 #include "tests/support/world.h"
 
 namespace consoledb {
@@ -9,33 +8,13 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Notes what it is asked and answers as it is told.
-class FakeDesktop : public Desktop {
- public:
-  int show_message_box(const char* text, const char* caption, unsigned style) override {
-    if (throws) throw std::runtime_error("no screen");
-    shown.push_back(std::string(caption) + "|" + text + "|" + std::to_string(style));
-    return answer;
-  }
-  int load_string(void* module, unsigned id, char* buffer, int size) override {
-    EXPECT_EQ(module, this);
-    const std::string text(id, 's');
-    std::strncpy(buffer, text.c_str(), static_cast<std::size_t>(size));  // does not terminate what it cuts
-    return static_cast<int>(text.size());
-  }
-
-  std::vector<std::string> shown;
-  int answer = message_box::yes;
-  bool throws = false;
-};
-
 class Messages : public test::WorkingDirectory {
  protected:
   Messages() {
     get_global_initdb()->desktop = &desktop;
     init_database_server(&desktop, "标题");
   }
-  FakeDesktop desktop;
+  test::FakeDesktop desktop;
 };
 
 TEST_F(Messages, GoToTheDesktop) {

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "consoledb/admin.h"
+#include "session/account_scope.h"
+#include "session/query.h"
+#include "tests/support/list_text.h"
+#include "tests/support/world.h"
+#include "ui/memory/combo.h"
+
+namespace consoledb {
+namespace {
+
+using test::rows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A list that keeps its rows.
+struct StubbornList : ui::MemoryList {
+  using MemoryList::MemoryList;
+  bool DeleteItem(int /*row*/) override { return true; }
+};
+
+class ClientList : public test::SessionTest {
+ protected:
+  ClientList() {
+    add_department(1, "总部", 0);
+    add_department(2, "研发部", 1);
+    server.run(
+        "insert into QD_sys_SecLevel(ID,SecLevel) values(1,'低'),(2,'高');"
+        "insert into QD_sys_Leader(ID,Name) values(1,'赵'),(2,'钱');"
+        "insert into QD_client_Info(HDID,UserName,PcName,WorkGroup,IP,MAC,CliRemark,DepNameID,SecType,dutyID) values"
+        "(11,'王伟','PC1','WG','10.0.0.1','00-01','备注',1,2,1),(12,'李芳','PC2','','','','',2,1,2),"
+        "(13,'张敏','PC3','','','','',2,2,2),(14,'无级','PC4','','','','',2,9,2);"
+        "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(7,2)");
+  }
+  static void log_on_as(int id, int type) {
+    get_global_initdb()->accountId = id;
+    get_global_initdb()->accountType = type;
+  }
+  ui::MemoryList list{{"部门", "用户", "计算机", "地址", "MAC", "密级", "责任人", "备注"}};
+};
+
+TEST_F(ClientList, ShowsWhatTheAccountMaySeeAtTheTimeOfTheFill) {
+  const std::string in_head_office = "总部|王伟|PC1|10.0.0.1|00-01|高|赵|备注#11";
+  const std::string low = "研发部|李芳|PC2|||低|钱|#12";
+  const std::string high = "研发部|张敏|PC3|||高|钱|#13";
+  update_user_inf_list(&list);
+  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high));
+  update_user_inf_list(&list);
+  EXPECT_EQ(list.GetItemCount(), 6);
+
+  const CString clause = " and QD_sys_SecLevel.ID=2";
+  update_user_inf_list_use_filter(&list, clause);
+  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, high));
+  log_on_as(7, 6);
+  update_user_inf_list_use_filter(&list, clause);
+  EXPECT_THAT(rows(list), ElementsAre(high));
+  log_on_as(8, 6);
+  update_user_inf_list_use_filter(&list, "");
+  EXPECT_THAT(rows(list), IsEmpty());
+  log_on_as(8, 7);
+  update_user_inf_list_use_filter(&list, "");
+  EXPECT_EQ(list.GetItemCount(), 3);
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+/// Each form of the restriction in a statement that it completes, for a role that is restricted and one that is not.
+TEST_F(ClientList, EveryScopeClauseRestrictsByTheRoleOfTheMoment) {
+  using session::Verbatim;
+  const struct {
+    session::scope::Clause clause;
+    const char* statement;
+    int all, restricted;
+  } forms[] = {
+      {session::scope::departments, "Select count(*) from QD_sys_DepartMent", 2, 1},
+      {session::scope::clients, "Select count(*) from QD_client_Info", 4, 3},
+      {session::scope::joined_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
+      {session::scope::listed_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
+  };
+  for (const auto& form : forms) {
+    for (const int type : {1, 6, 7, 0}) {
+      log_on_as(7, type);
+      const auto count = session::column(session::main_db(), "Scope ", "%s%s", Verbatim(CString(form.statement)),
+                                         Verbatim(session::restriction(form.clause)));
+      EXPECT_THAT(count, testing::Optional(ElementsAre((type & 1) != 0 ? form.all : form.restricted))) << type;
+    }
+  }
+}
+
+TEST_F(ClientList, PanelOffersTheAccountsDepartmentsTheEditorAll) {
+  log_on_as(7, 2);
+  ui::MemoryCombo departments, levels, leaders;
+  update_filter_user_panel(&departments, &levels, &leaders);
+  ASSERT_EQ(departments.GetCount(), 1);
+  EXPECT_EQ(departments.GetLBText(0), "研发部");
+  EXPECT_EQ(departments.GetItemData(0), 2);
+  EXPECT_EQ(levels.GetCount(), 2);
+  EXPECT_EQ(leaders.GetCount(), 2);
+  EXPECT_EQ(departments.GetCurSel(), -1);
+
+  departments.ResetContent();
+  CString pc, group, user, remark;
+  EXPECT_EQ(update_user_inf_edit(11, &pc, &group, &user, &remark, &departments, &levels, &leaders), 1);
+  EXPECT_EQ(std::string(pc.view()) + "|" + group.GetString() + "|" + user.GetString() + "|" + remark.GetString(),
+            "PC1|WG|王伟|备注");
+  EXPECT_EQ(departments.GetCount(), 2);
+  EXPECT_EQ(departments.GetItemData(departments.GetCurSel()), 1);
+  EXPECT_EQ(levels.GetItemData(levels.GetCurSel()), 2);
+  EXPECT_EQ(leaders.GetItemData(leaders.GetCurSel()), 1);
+
+  update_user_inf_ok("李娜", "新", 1, 2, 1, 12);
+  EXPECT_EQ(server.value("select UserName,CliRemark,dutyID,SecType,DepNameID from QD_client_Info where HDID=12"),
+            "李娜|新|1|2|1");
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
+  const char* tables[] = {"QD_Policy_RemoveDev",    "QD_Policy_RemoveAntiVirus", "QD_RemoveRecord_DevLog",
+                          "QD_RemoveRecord_FileOp", "QD_RemoveWarn_DevUse",      "QD_RemoveWarn_ClientLeave"};
+  for (const std::string table : tables) server.run("insert into " + table + "(HDID) values(11),(12),(13)");
+  for (const int hdid : {11, 12, 13}) {
+    const int row = list.InsertItem(list.GetItemCount(), "");
+    list.SetItemText(row, 1, ("u" + std::to_string(hdid)).c_str());
+    list.SetItemData(row, hdid);
+  }
+  list.SelectItem(0, true);
+  list.SelectItem(2, true);
+  start_statement_log();
+  delete_user_inf(&list);
+  EXPECT_EQ(statements().size(), 16U);
+  EXPECT_THAT(statements()[0], testing::StartsWith("delete from QD_Policy_RemoveDev"));
+  EXPECT_EQ(list.GetItemCount(), 1);
+  for (const std::string table : tables) EXPECT_THAT(server.rows("select HDID from " + table), ElementsAre("12"));
+  EXPECT_THAT(server.rows("select HDID from QD_client_Info"), ElementsAre("12", "14"));
+  EXPECT_THAT(server.rows("select OpType,OpObject from QD_RemoveRecord_AdminOp order by ID"),
+              ElementsAre("删除用户信息|u12", "删除用户信息|"));
+
+  StubbornList stubborn{{"部门", "用户"}};
+  stubborn.InsertItem(0, "");
+  stubborn.SelectItem(0, true);
+  delete_user_inf(&stubborn);
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace consoledb
