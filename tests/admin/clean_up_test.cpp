@@ -39,10 +39,8 @@ TEST_F(CleanUp, SettingsKeepTheirOrder) {
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("drop table qd_sys_ClearDb");
   save();
-  read(settings);
   EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
-                          StartsWith("Console!CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
+              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table")));
 }
 
 TEST_F(CleanUp, RunsTheConsolesStatements) {

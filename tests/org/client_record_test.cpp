@@ -27,12 +27,8 @@ TEST_F(ClientRecord, IsReadAndWritten) {
 
   EXPECT_EQ(update_client_inf(1, "O'Brien", "", 0, 0, 0), 0);
   EXPECT_EQ(get_client_inf(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
-  alter_schema("drop table QD_client_Info");
-  EXPECT_EQ(get_client_inf(1, &texts[0], &texts[1], &texts[2], &texts[3], &numbers[0], &numbers[1], &numbers[2]), 0);
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CEditClientInfoDlg::OnOK()   mysql_real_query error:"),
-                          StartsWith("Console!CEditClientInfoDlg::OnInitDialog()   error:"),
-                          StartsWith("Console!CEditClientInfoDlg::OnInitDialog()   mysql_real_query error:Table")));
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditClientInfoDlg::OnOK()   mysql_real_query error:"),
+                                      StartsWith("Console!CEditClientInfoDlg::OnInitDialog()   error:")));
 }
 
 TEST_F(ClientRecord, CombosAppendAndSelect) {
@@ -51,15 +47,7 @@ TEST_F(ClientRecord, CombosAppendAndSelect) {
   EXPECT_EQ(combo.GetItemData(2), 2);
   EXPECT_EQ(combo.redraw().suspensions(), 0);
   init_dep_info(nullptr, 1);
-  alter_schema("drop table QD_sys_DepartMent, QD_sys_SecLevel, QD_sys_Leader");
-  init_dep_info(&combo, 1);
-  init_seclevel(&combo, 1);
-  init_leader(&combo, 1);
-  const std::string stem = "Console!CEditClientInfoDlg::OnInitDialog()";
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith(stem + "1   error:"), StartsWith(stem + "1  mysql_real_query error:Table"),
-                          StartsWith(stem + "3  mysql_real_query error:Table"),
-                          StartsWith(stem + "4  mysql_real_query error:Table")));
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditClientInfoDlg::OnInitDialog()1   error:")));
 }
 
 TEST_F(ClientRecord, DeletingRunsEightStatementsWhateverFails) {

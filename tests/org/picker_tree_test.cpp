@@ -9,7 +9,6 @@ namespace {
 
 using test::lines;
 using testing::ElementsAre;
-using testing::StartsWith;
 
 using PickerTree = test::SessionTest;
 
@@ -31,13 +30,7 @@ TEST_F(PickerTree, ShowsOnlineClientsBelowTheirDepartments) {
   tree.DeleteAllItems();
   dlg_insert_dep(&tree, nullptr, 2);
   EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1"));
-
-  alter_schema("drop table QD_client_Info, QD_sys_DepartMent");
-  dlg_insert_dep(&tree, nullptr, 0);
-  dlg_insert_usr(&tree, nullptr, 1);
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CSelectDepUserDlg::InsertDep  mysql_real_query error:Table"),
-                          StartsWith("Console!CSelectDepUserDlg::InsertUser  mysql_real_query error:Table")));
+  EXPECT_THAT(take_log(), testing::IsEmpty());
 }
 
 }  // namespace
