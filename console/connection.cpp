@@ -1,10 +1,12 @@
 #include "console/connection.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "consoledb/session.h"
+#include "ui/password.h"
 #include "ui/text.h"
 
 namespace consoledb::console {
@@ -12,9 +14,17 @@ namespace {
 
 constexpr const char* error_log = "ConsoleError.txt";
 
+void log_on(const std::string& account) {
+  const char* given = std::getenv("CONSOLEDB_PASSWORD");
+  const std::string password = given != nullptr ? given : ui::ask_password("Password of " + account + ": ");
+  if (logon_as_user(ui::to_gbk(account), ui::to_gbk(password)) == 0) {
+    throw Failure("no account has the name \"" + account + "\" and this password");
+  }
+}
+
 }  // namespace
 
-void connect() {
+void connect(const std::string& account) {
   init_database_server(nullptr, "consoledb");
   const CString host = get_database_ip();
   const int port = get_database_svr_port();
@@ -22,8 +32,11 @@ void connect() {
     throw Failure("the database QDsoftdb on " + ui::to_utf8(host) + ":" + std::to_string(port) +
                   ", which QDSet.ini in the working directory names, cannot be opened");
   }
-  // There is no logon yet: an administrator sees every department.
-  get_global_initdb()->accountType = 1;
+  if (account.empty()) {
+    get_global_initdb()->accountType = 1;  // as an administrator
+  } else {
+    log_on(account);
+  }
 }
 
 ErrorLogWatch::ErrorLogWatch() {

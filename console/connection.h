@@ -11,8 +11,10 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Opens the session with the settings of the working directory. @throws Failure
-void connect();
+/// Opens the session with the settings of the working directory. With an account's name (UTF-8), logs on as it: its
+/// password is that of the environment variable CONSOLEDB_PASSWORD, or asked for on the terminal. Without one, every
+/// department is seen. @throws Failure
+void connect(const std::string& account);
 
 /// What was added to the error log since this object was made. Exports that fill controls tell their failures
 /// nowhere else.

@@ -2,11 +2,14 @@
 /// The reference console: prints what the module's exports put into a host's controls.
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
 
 #include "console/connection.h"
 #include "console/render.h"
 #include "console/views.h"
+#include "consoledb/org.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -28,35 +31,51 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
     case Parameter::addresses:
       command.add_flag("--addresses", request.addresses, "show the clients' addresses");
       break;
+    case Parameter::clause:
+      command.add_option("--filter", request.clause, "an SQL condition, such as \"DepName='研发部'\"");
+      break;
   }
 }
 
-void print(const View& view, const Request& request, bool as_json) {
-  const ErrorLogWatch log;
-  std::string failure;
-  try {
-    connect();
-    Page page;
-    view.fill(request, page);
-    (as_json ? write_json : write_text)(std::cout, page);
-    if (!std::cout.flush()) throw Failure("the output cannot be written");
-  } catch (const Failure& told) {
-    failure = told.what();
-  }
-  const std::string news = log.news();
-  if (!news.empty() && failure.empty()) failure = "what is shown may be incomplete";
-  if (!news.empty()) failure += "; ConsoleError.txt tells:\n" + news;
-  if (!failure.empty()) throw Failure(failure);
-}
+/// How a view is asked for, whatever it is.
+struct Manner {
+  bool as_json = false;
+  std::string account;
+};
 
-int show(const View& view, const Request& request, bool as_json) {
+/// Runs one command in a session. A failure, and whatever it adds to the error log, is told on the error stream.
+/// @return the exit code.
+int perform(const Manner& manner, const std::function<void()>& command) {
   try {
-    print(view, request, as_json);
+    const ErrorLogWatch log;
+    std::string failure;
+    try {
+      connect(manner.account);
+      command();
+    } catch (const Failure& told) {
+      failure = told.what();
+    }
+    const std::string news = log.news();
+    if (!news.empty() && failure.empty()) failure = "what was done or shown may be incomplete";
+    if (!news.empty()) failure += "; ConsoleError.txt tells:\n" + news;
+    if (!failure.empty()) throw Failure(failure);
     return 0;
   } catch (const std::exception& failure) {
     std::cerr << "consoledb: " << failure.what() << '\n';
     return 1;
   }
+}
+
+void print(const View& view, const Request& request, bool as_json) {
+  Page page;
+  view.fill(request, page);
+  (as_json ? write_json : write_text)(std::cout, page);
+  if (!std::cout.flush()) throw Failure("the output cannot be written");
+}
+
+void add_account_option(CLI::App& command, Manner& manner) {
+  command.add_option("--as", manner.account,
+                     "log on as this account; its password comes from CONSOLEDB_PASSWORD or is asked for");
 }
 
 }  // namespace
@@ -69,13 +88,14 @@ int main(int argc, char** argv) {
   show_command->require_subcommand(0, 1);
 
   Request request;
-  bool as_json = false;
+  Manner manner;
   int status = 0;
   for (const View& view : views()) {
     CLI::App* command = show_command->add_subcommand(view.name, view.summary);
     for (const Parameter parameter : view.parameters) add_parameter(*command, parameter, request);
-    command->add_flag("--json", as_json, "print JSON");
-    command->final_callback([&] { status = show(view, request, as_json); });
+    command->add_flag("--json", manner.as_json, "print JSON");
+    add_account_option(*command, manner);
+    command->final_callback([&] { status = perform(manner, [&] { print(view, request, manner.as_json); }); });
   }
   show_command->final_callback([&] {
     if (!show_command->get_subcommands().empty()) return;
@@ -83,6 +103,15 @@ int main(int argc, char** argv) {
     for (const View& view : views()) known += std::string(known.empty() ? "" : ", ") + view.name;
     throw CLI::ValidationError("show", "name one of its views: " + known);
   });
+
+  CLI::App* rename_command = app.add_subcommand("rename", "rename a department");
+  int department = 0;
+  std::string name;
+  rename_command->add_option("ID", department, "the department's number")->required();
+  rename_command->add_option("NAME", name, "its new name")->required();
+  add_account_option(*rename_command, manner);
+  rename_command->final_callback(
+      [&] { status = perform(manner, [&] { update_dep_name(department, ui::to_gbk(name)); }); });
   CLI11_PARSE(app, argc, argv);
   return status;
 }

@@ -1,5 +1,7 @@
 #include "console/render.h"
 
+#include <uniwidth.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -26,6 +28,54 @@ const char* kind_of(int image) {
   return image == 3 ? "offline client" : "department";
 }
 
+std::vector<std::string> headings(const ui::MemoryList& list) {
+  std::vector<std::string> texts;
+  CString heading;
+  for (int column = 0; list.GetColumnText(column, &heading); ++column) texts.push_back(ui::to_utf8(heading));
+  return texts;
+}
+
+/// The cells of a table row, in which a line break shows as a blank.
+std::vector<std::string> cells(const ui::MemoryList& list, int row, std::size_t columns) {
+  std::vector<std::string> texts;
+  for (std::size_t column = 0; column < columns; ++column) {
+    texts.push_back(ui::to_utf8(list.GetItemText(row, static_cast<int>(column))));
+    std::ranges::replace_if(
+        texts.back(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+  }
+  return texts;
+}
+
+/// How many columns a terminal takes for a text: two for a Chinese character.
+std::size_t width(const std::string& text) {
+  const int columns = u8_strwidth(reinterpret_cast<const std::uint8_t*>(text.c_str()), "UTF-8");
+  return static_cast<std::size_t>(std::max(columns, 0));
+}
+
+void write_list(std::ostream& out, const ui::MemoryList& list) {
+  std::vector<std::vector<std::string>> table{headings(list)};
+  const std::size_t columns = table[0].size();
+  for (int row = 0; row < list.GetItemCount(); ++row) table.push_back(cells(list, row, columns));
+  std::vector<std::size_t> widths(columns);
+  for (const auto& texts : table) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      widths[column] = std::max(widths[column], width(texts[column]));
+    }
+  }
+  for (const auto& texts : table) {
+    std::string line;
+    for (std::size_t column = 0; column < columns; ++column) {
+      line += texts[column] + std::string(widths[column] - width(texts[column]) + 2, ' ');
+    }
+    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+  }
+}
+
+std::string json_key(std::string name) {
+  std::ranges::replace(name, ' ', '_');
+  return name;
+}
+
 }  // namespace
 
 void write_text(std::ostream& out, const Page& page) {
@@ -34,9 +84,10 @@ void write_text(std::ostream& out, const Page& page) {
   for (const Field& field : page.fields) {
     out << field.name << std::string(widest - field.name.size() + 2, ' ') << as_text(field) << '\n';
   }
+  if (!page.fields.empty() && (page.tree || page.list)) out << '\n';
+  if (page.list) write_list(out, *page.list);
   if (!page.tree) return;
 
-  if (!page.fields.empty()) out << '\n';
   const ui::MemoryTree& tree = *page.tree;
   walk_tree(tree, tree.GetRootItem(), [&](HTREEITEM item, std::span<const HTREEITEM> above) {
     for (std::size_t level = 1; level < above.size(); ++level) {
@@ -51,9 +102,7 @@ void write_text(std::ostream& out, const Page& page) {
 void write_json(std::ostream& out, const Page& page) {
   auto json = nlohmann::ordered_json::object();
   for (const Field& field : page.fields) {
-    std::string key = field.name;
-    std::ranges::replace(key, ' ', '_');
-    std::visit([&](const auto& value) { json[key] = value; }, field.value);
+    std::visit([&](const auto& value) { json[json_key(field.name)] = value; }, field.value);
   }
   if (page.tree) {
     auto& items = json["items"] = nlohmann::ordered_json::array();
@@ -64,6 +113,16 @@ void write_json(std::ostream& out, const Page& page) {
                        {"text", ui::to_utf8(page.tree->GetItemText(item))}});
       return false;
     });
+  }
+  if (page.list) {
+    auto& rows = json["rows"] = nlohmann::ordered_json::array();
+    const std::vector<std::string> keys = headings(*page.list);
+    for (int row = 0; row < page.list->GetItemCount(); ++row) {
+      auto& object = rows.emplace_back(nlohmann::ordered_json{{"id", page.list->GetItemData(row)}});
+      for (std::size_t column = 0; column < keys.size(); ++column) {
+        object[json_key(keys[column])] = ui::to_utf8(page.list->GetItemText(row, static_cast<int>(column)));
+      }
+    }
   }
   out << json.dump(2) << '\n';
 }

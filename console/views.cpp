@@ -1,43 +1,13 @@
 #include "console/views.h"
 
-#include "console/connection.h"
-#include "consoledb/org.h"
-#include "ui/text.h"
-
 namespace consoledb::console {
-namespace {
-
-constexpr int top_level = 0;
-constexpr int names_only = 0;
-
-void fill_tree(const Request& request, Page& page) {
-  const int mode = request.addresses ? label_with_address : names_only;
-  ui::MemoryTree& tree = page.tree.emplace();
-  clienttree_insert_dep(&tree, nullptr, top_level, mode, request.hdid);
-  show_nodep_usr(&tree, mode);
-  page.fields = {{"clients", get_client_num()}, {"online", get_online_client_num()}};
-}
-
-void fill_client(const Request& request, Page& page) {
-  const CString unset("\x01");
-  CString address = unset;
-  CString name;
-  if (get_usr_ip_name(request.hdid, &address, &name) == 0) throw Failure("the client cannot be looked up");
-  if (address == unset) throw Failure("there is no client " + std::to_string(request.hdid));
-  page.fields = {{"hdid", request.hdid},
-                 {"address", ui::to_utf8(address)},
-                 {"name", ui::to_utf8(name)},
-                 {"device or antivirus policy", is_have_rule(2, request.hdid) != 0},
-                 {"document security", IsSecUser(request.hdid) != 0}};
-}
-
-}  // namespace
 
 std::span<const View> views() {
-  static const View all[] = {
-      {"tree", "departments with their clients; ● online, ○ offline", {Parameter::addresses}, fill_tree},
-      {"client", "one client", {Parameter::hdid}, fill_client},
-  };
+  static const std::vector<View> all = [] {
+    std::vector<View> collected;
+    for (const auto& part : {org_views(), admin_views()}) collected.insert(collected.end(), part.begin(), part.end());
+    return collected;
+  }();
   return all;
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/memory/list.h"
 #include "ui/memory/tree.h"
 
 namespace consoledb::console {
@@ -21,20 +22,25 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
-/// What a view shows: a form's fields, then perhaps a tree.
+/// What a view shows: a form's fields, then perhaps a tree or a list.
 struct Page {
   Fields fields;
   std::optional<ui::MemoryTree> tree;
+  std::optional<ui::MemoryList> list;
+
+  /// Makes the list, with columns of these headings.
+  ui::MemoryList& make_list(std::vector<CString> headings) { return list.emplace(std::move(headings)); }
 };
 
-/// What the user gave a view.
+/// What the user gave a view. Texts are UTF-8.
 struct Request {
   int hdid = 0;
   bool addresses = false;
+  std::string clause;
 };
 
 /// What a view can be given.
-enum class Parameter { hdid, addresses };
+enum class Parameter { hdid, addresses, clause };
 
 struct View {
   const char* name;
@@ -44,6 +50,9 @@ struct View {
   void (*fill)(const Request& request, Page& page);
 };
 
+/// All views, and those of each subsystem.
 std::span<const View> views();
+std::span<const View> org_views();
+std::span<const View> admin_views();
 
 }  // namespace consoledb::console

@@ -75,7 +75,8 @@ class Server:
 
     @property
     def filled(self):
-        return self.state.get('filled', False)
+        """The version of what it was filled with, None where it was not filled."""
+        return self.state.get('filled')
 
     def keep(self, **changes):
         self.state.update(changes)
@@ -145,7 +146,7 @@ class Server:
             GRANT ALL ON *.* TO 'root'@'127.0.0.1' WITH GRANT OPTION;
             DELETE FROM mysql.global_priv WHERE User IN ('', 'root') AND Host != '127.0.0.1';
             FLUSH PRIVILEGES;""".replace('\n            ', '\n').lstrip())
-        self.keep(made=True, password=password, filled=False)
+        self.keep(made=True, password=password, filled=None)
 
     def write_admin_file(self):
         self.write_private(self.admin_file, f'[client]\nuser=root\npassword={self.state["password"]}\n'
@@ -176,6 +177,8 @@ class Server:
         for key in [key for key in settings['DataServer'] if key.lower() in ('dip', 'port')]:
             settings.remove_option('DataServer', key)
         settings['DataServer'].update({'Dip': '127.0.0.1', 'Port': str(self.port)})
+        if not settings.has_section('AppInterface'):  # which of the console's modules are installed: all of them
+            settings['AppInterface'] = {str(key): str(1 << key - 1) for key in range(1, 11)}
         with open(path, 'w', encoding='gbk', newline='\r\n') as file:
             settings.write(file, space_around_delimiters=False)
 
