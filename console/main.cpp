@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   rename_command->add_option("NAME", name, "its new name")->required();
   add_account_option(*rename_command, manner);
   rename_command->final_callback(
-      [&] { status = perform(manner, [&] { update_dep_name(department, ui::to_gbk(name)); }); });
+      [&] { status = perform(manner, [&] { consoledb::update_dep_name(department, consoledb::ui::to_gbk(name)); }); });
   CLI11_PARSE(app, argc, argv);
   return status;
 }
