@@ -6,6 +6,7 @@
 #include "session/list_filler.h"
 #include "session/query.h"
 #include "session/redraw_pause.h"
+#include "session/role_text.h"
 
 namespace consoledb {
 
@@ -15,14 +16,6 @@ using session::Row;
 using session::Rows;
 
 namespace {
-
-CString role_text(int type) {
-  CString text;
-  if ((type & 1) != 0) text += "管理员 ";
-  if ((type & 2) != 0) text += "操作员 ";
-  if ((type & 4) != 0) text += "审计员";
-  return text;
-}
 
 /// Deletes the account of a row with its powers and logs, and then the row. @return whether the row was removed.
 bool delete_account(CListCtrl& list, int row) {
@@ -50,7 +43,7 @@ int update_system_account_list(CListCtrl* list) noexcept {
                                "Select ID,Name,Type,LastIP,LastTime,Remark from QD_sys_AccountMan ");
     int count = 0;
     for (const Row& row : rows) {
-      const CString role = role_text(row.integer(2));
+      const CString role = session::role_text(row.integer(2));
       session::insert_row(*list, count++, {row.text(1), role.GetString(), row.text(3), row.text(4), row.text(5)},
                           row.integer(0));
     }

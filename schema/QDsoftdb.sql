@@ -140,10 +140,14 @@ CREATE TABLE QD_RemoveWarn_DevUse (
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 CREATE TABLE QD_RemoveWarn_ClientLeave (
-  ID   INT NOT NULL AUTO_INCREMENT,
-  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ID         INT          NOT NULL AUTO_INCREMENT,
+  HDID       INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  SysAccount VARCHAR(64)  NOT NULL DEFAULT '',
+  IP         VARCHAR(64)  NOT NULL DEFAULT '',
+  nTime      DATETIME     NOT NULL DEFAULT '2000-01-01',
   PRIMARY KEY (ID),
-  KEY by_client (HDID)
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- Registered removable storage.
@@ -190,3 +194,197 @@ CREATE TABLE qd_sys_ClearDb (
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 INSERT INTO qd_sys_ClearDb() VALUES();
+
+-- What the clients report. nTime is when.
+
+-- File operations.
+CREATE TABLE QD_Get_FileOp (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  HDID     INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  OpType   INT          NOT NULL DEFAULT 0,  -- 0 create, 1 copy, 2 move, 3 recycle, 4 delete, 5 rename
+  FileName VARCHAR(255) NOT NULL DEFAULT '',
+  nTime    DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Program runs.
+CREATE TABLE QD_Get_Programe (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  HDID      INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ProName   VARCHAR(255) NOT NULL DEFAULT '',
+  Title     VARCHAR(255) NOT NULL DEFAULT '',
+  State     INT          NOT NULL DEFAULT 0,  -- not 0: reported as running
+  StartTime INT          NOT NULL DEFAULT 0,  -- minutes since midnight
+  EndTime   INT          NOT NULL DEFAULT 0,  -- minutes since midnight, of the last report
+  nTime     DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Prints.
+CREATE TABLE QD_Get_Print (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  HDID      INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  DocName   VARCHAR(255) NOT NULL DEFAULT '',
+  Printer   VARCHAR(255) NOT NULL DEFAULT '',
+  Pages     INT          NOT NULL DEFAULT 0,
+  PaperSize VARCHAR(32)  NOT NULL DEFAULT '',
+  nTime     DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Screen recordings.
+CREATE TABLE QD_Get_Screen (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  HDID     INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  EndTime  VARCHAR(32)  NOT NULL DEFAULT '',  -- when it ended, a date-time
+  FilePath VARCHAR(255) NOT NULL DEFAULT '',
+  nTime    DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Web visits.
+CREATE TABLE QD_Get_Web (
+  ID    INT          NOT NULL AUTO_INCREMENT,
+  HDID  INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Title VARCHAR(255) NOT NULL DEFAULT '',
+  URL   VARCHAR(255) NOT NULL DEFAULT '',
+  nTime DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Mail that was sent.
+CREATE TABLE QD_Get_eMail (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  HDID     INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Sender   VARCHAR(255) NOT NULL DEFAULT '',
+  Receiver VARCHAR(255) NOT NULL DEFAULT '',
+  Subject  VARCHAR(255) NOT NULL DEFAULT '',
+  nTime    DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Hardware, one row a client.
+CREATE TABLE QD_client_HDInfo (
+  ID          INT          NOT NULL AUTO_INCREMENT,
+  HDID        INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Cpu         VARCHAR(255) NOT NULL DEFAULT '',
+  MainBoard   VARCHAR(255) NOT NULL DEFAULT '',
+  Memory      VARCHAR(255) NOT NULL DEFAULT '',
+  HardDisk    VARCHAR(255) NOT NULL DEFAULT '',
+  CdRom       VARCHAR(255) NOT NULL DEFAULT '',
+  DisplayCard VARCHAR(255) NOT NULL DEFAULT '',
+  Monitor     VARCHAR(255) NOT NULL DEFAULT '',
+  SoundCard   VARCHAR(255) NOT NULL DEFAULT '',
+  NetCard     VARCHAR(255) NOT NULL DEFAULT '',
+  Keyboard    VARCHAR(255) NOT NULL DEFAULT '',
+  Mouse       VARCHAR(255) NOT NULL DEFAULT '',
+  System      VARCHAR(255) NOT NULL DEFAULT '',
+  nTime       DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Changes of hardware.
+CREATE TABLE QD_client_HDInfoWarn (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  HDID      INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  OldDevice VARCHAR(255) NOT NULL DEFAULT '',
+  NewDevice VARCHAR(255) NOT NULL DEFAULT '',
+  nTime     DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Software.
+CREATE TABLE QD_client_SoftInfo (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  HDID     INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  SoftName VARCHAR(255) NOT NULL DEFAULT '',
+  Version  VARCHAR(255) NOT NULL DEFAULT '',
+  nTime    DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Changes of software.
+CREATE TABLE QD_client_SoftWarn (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  HDID     INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Kind     VARCHAR(8)   NOT NULL DEFAULT '',  -- "1" installed, else removed
+  SoftName VARCHAR(255) NOT NULL DEFAULT '',
+  nTime    DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Connections that were not allowed.
+CREATE TABLE QD_client_ConnectWarn (
+  ID     INT          NOT NULL AUTO_INCREMENT,
+  HDID   INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Target VARCHAR(255) NOT NULL DEFAULT '',
+  nTime  DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Guarded programs that ended.
+CREATE TABLE QD_client_ProGuardWarn (
+  ID      INT          NOT NULL AUTO_INCREMENT,
+  HDID    INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ProName VARCHAR(255) NOT NULL DEFAULT '',
+  nTime   DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- ARP attacks.
+CREATE TABLE QD_client_ArpWarn (
+  ID        INT          NOT NULL AUTO_INCREMENT,
+  HDID      INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  SourceIP  VARCHAR(64)  NOT NULL DEFAULT '',
+  SourceMAC VARCHAR(64)  NOT NULL DEFAULT '',
+  nTime     DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Computers that were switched in.
+CREATE TABLE QD_client_ARPWarn_in (
+  ID    INT          NOT NULL AUTO_INCREMENT,
+  HDID  INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  IP    VARCHAR(64)  NOT NULL DEFAULT '',
+  MAC   VARCHAR(64)  NOT NULL DEFAULT '',
+  deal  INT          NOT NULL DEFAULT 0,  -- 0 alarms again, 1 no further alarm
+  nTime DATETIME     NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients that are ordered isolated.
+CREATE TABLE QD_Policy_Isoalation (
+  ID     INT NOT NULL AUTO_INCREMENT,
+  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  nState INT NOT NULL DEFAULT 0,  -- 2: no longer in force
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

@@ -24,6 +24,9 @@ inline constexpr Clause joined_clients =
 /// Behind the conditions of the client list.
 inline constexpr Clause listed_clients =
     " and DepNameID in (SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)";
+/// Behind the conditions of the accounts' own logs: an account sees what it did itself.
+inline constexpr Clause own_operations = " and QD_RemoveRecord_AdminOp.AccountID =%d";
+inline constexpr Clause own_logons = " and QD_RemoveRecord_AccountLog.AccountID =%d";
 }  // namespace scope
 
 /// The clause for the logged-on account, empty where it sees every department. Goes into a statement as a Verbatim.

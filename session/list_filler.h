@@ -1,20 +1,23 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "consoledb/controls.h"
 
 namespace consoledb::session {
 
 /// Inserts a row before `row`, with its texts from the first column on and its data.
-inline void insert_row(CListCtrl& list, int row, std::initializer_list<const char*> texts, int data) {
-  row = list.InsertItem(row, *texts.begin());
-  int column = 0;
-  for (const char* text : texts) {
-    if (column > 0) list.SetItemText(row, column, text);
-    ++column;
+inline void insert_row(CListCtrl& list, int row, std::span<const char* const> texts, int data) {
+  row = list.InsertItem(row, texts[0]);
+  for (std::size_t column = 1; column < texts.size(); ++column) {
+    list.SetItemText(row, static_cast<int>(column), texts[column]);
   }
   list.SetItemData(row, data);
+}
+
+inline void insert_row(CListCtrl& list, int row, std::initializer_list<const char*> texts, int data) {
+  insert_row(list, row, std::span(texts.begin(), texts.size()), data);
 }
 
 /// Inserts a row at the top. So most lists show the rows of a query in reverse order.

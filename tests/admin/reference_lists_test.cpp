@@ -24,6 +24,8 @@ struct Kind {
   std::vector<std::string> failures;
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.table; }
+
 const Kind kinds[] = {
     {"QD_sys_SecLevel",
      update_security_list,

@@ -1,0 +1,59 @@
+#pragma once
+
+/// @file
+/// What the lists of records have in common: the console's own query, of which the first column is the record's ID, its
+/// rows inserted at the top, and a limit.
+
+#include <initializer_list>
+
+#include "consoledb/controls.h"
+#include "session/account_scope.h"
+#include "session/guard.h"
+#include "session/query.h"
+
+namespace consoledb::audit {
+
+/// The limit of the lists that are not given one.
+inline constexpr int usual_limit = 1000;
+
+/// A cell's text for a column of the query; `space` is where it stands if it is not the row's own.
+using CellText = const char* (*)(const session::Row& row, unsigned column, CString& space);
+
+const char* as_it_is(const session::Row& row, unsigned column, CString& space);
+
+/// A cell: which column of the query it shows, and how.
+struct Cell {
+  unsigned column;
+  CellText text = as_it_is;
+};
+
+/// One kind of list.
+struct RecordList {
+  session::FailureLog log;
+  std::initializer_list<Cell> cells;                    ///< from the first column of the list on
+  const session::scope::Clause* restriction = nullptr;  ///< behind the query, for accounts that do not see everything
+  bool is_emptied_first = false;                        ///< otherwise the console does that
+};
+
+/// Runs the console's query and inserts its rows, up to max + 2. Failures and exceptions are logged.
+void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noexcept;
+
+/// Runs the console's query and hands its rows to `take`, up to max + 2: the row that passes the limit is the second
+/// one behind it. @return whether all went well.
+template <class Take>
+bool read_records(const char* sql, const CString& restriction, int max, session::FailureLog log, Take&& take) {
+  using session::Verbatim;
+  session::Rows rows = session::query(session::main_db(), log, "%s%s", Verbatim(CString(&session::required(sql))),
+                                      Verbatim(restriction));
+  std::int64_t taken_before = 0;
+  for (const session::Row& row : rows) {
+    take(row);
+    if (taken_before++ > max) break;
+  }
+  return rows.ok();
+}
+
+/// "H点M分" of the minutes since midnight.
+CString time_of_day(int minutes);
+
+}  // namespace consoledb::audit
