@@ -15,24 +15,41 @@ namespace {
 
 using namespace consoledb::console;
 
+/// A decimal number; otherwise a leading 0 would make it octal.
+std::string decimal(const std::string& text) {
+  const std::size_t first = text.find_first_not_of('0');
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    throw CLI::ValidationError("\"" + text + "\"", "is no decimal number");
+  }
+  return first == std::string::npos ? "0" : text.substr(first);
+}
+
 void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
   switch (parameter) {
     case Parameter::hdid:
-      command.add_option("HDID", request.hdid, "the client's number")
-          ->required()
-          ->transform([](const std::string& text) {
-            // Otherwise a leading 0 would make it octal.
-            const std::size_t first = text.find_first_not_of('0');
-            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-              throw CLI::ValidationError("HDID", "it is a decimal number");
-            return first == std::string::npos ? "0" : text.substr(first);
-          });
+      command.add_option("HDID", request.hdid, "the client's number")->required()->transform(decimal);
       break;
     case Parameter::addresses:
       command.add_flag("--addresses", request.addresses, "show the clients' addresses");
       break;
     case Parameter::clause:
       command.add_option("--filter", request.clause, "an SQL condition, such as \"DepName='研发部'\"");
+      break;
+    case Parameter::kind: {
+      std::string help = "of which kind:";
+      for (const auto& [name, summary] : audit_kinds()) help += "\n" + name + ": " + summary;
+      command.add_option("KIND", request.kind, help)->required();
+      break;
+    }
+    case Parameter::department:
+      command.add_option("--department", request.department, "a department's number")->transform(decimal);
+      break;
+    case Parameter::client:
+      command.add_option("--client", request.hdid, "a client's number")->transform(decimal);
+      break;
+    case Parameter::period:
+      command.add_option("--from", request.from, "the first day, as in 2026-01-31");
+      command.add_option("--to", request.until, "the last day");
       break;
   }
 }

@@ -32,15 +32,18 @@ struct Page {
   ui::MemoryList& make_list(std::vector<CString> headings) { return list.emplace(std::move(headings)); }
 };
 
-/// What the user gave a view. Texts are UTF-8.
+/// What the user gave a view. Texts are UTF-8; numbers are 0 and texts empty where nothing was given.
 struct Request {
   int hdid = 0;
   bool addresses = false;
   std::string clause;
+  std::string kind;         ///< one of audit_kinds
+  int department = 0;       ///< its ID
+  std::string from, until;  ///< days, "YYYY-MM-DD"
 };
 
 /// What a view can be given.
-enum class Parameter { hdid, addresses, clause };
+enum class Parameter { hdid, addresses, clause, kind, department, client, period };
 
 struct View {
   const char* name;
@@ -54,5 +57,9 @@ struct View {
 std::span<const View> views();
 std::span<const View> org_views();
 std::span<const View> admin_views();
+std::span<const View> audit_views();
+
+/// The kinds of audit record that can be asked for, each with what it is.
+std::vector<std::pair<std::string, std::string>> audit_kinds();
 
 }  // namespace consoledb::console

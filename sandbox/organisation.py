@@ -1,4 +1,4 @@
-"""A believable organisation: departments below departments, clients with Chinese names, and those who look after them."""
+"""A believable organisation: departments below departments, clients with Chinese names, those who look after them."""
 import datetime
 import random
 
