@@ -150,16 +150,19 @@ CString day(const std::string& text) {
 /// condition the query ends in its conditions; then the records are read in the order in which they were written.
 CString query_of(const AuditKind& kind, const Request& request) {
   const char* table = kind.table;
+  const bool in_scope = kind.query == AuditKind::of_clients_in_scope;
   CString sql;
   if (kind.query == AuditKind::of_accounts) {
     if (request.hdid != 0 || request.department != 0) throw Failure("the accounts' own records are of no client");
-    sql.Format("select straight_join %s.ID,%s from %s,QD_sys_AccountMan where %s.AccountID=QD_sys_AccountMan.ID", table,
-               kind.columns, table, table);
+    sql.Format(
+        "select straight_join %s.ID,%s from %s force index (primary),QD_sys_AccountMan where "
+        "%s.AccountID=QD_sys_AccountMan.ID",
+        table, kind.columns, table, table);
   } else {
     sql.Format(
-        "select straight_join %s.ID,if(UserName='',PcName,UserName),%s from %s,QD_client_Info where "
+        "select straight_join %s.ID,if(UserName='',PcName,UserName),%s from %s%s,QD_client_Info where "
         "%s.HDID=QD_client_Info.HDID",
-        table, kind.columns, table, table);
+        table, kind.columns, table, in_scope ? " force index (primary)" : "", table);
     if (request.hdid != 0) sql.AppendFormat(" and QD_client_Info.HDID=%d", request.hdid);
     if (request.department != 0) sql.AppendFormat(" and DepNameID=%d", request.department);
   }
