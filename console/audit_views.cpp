@@ -155,12 +155,13 @@ CString query_of(const AuditKind& kind, const Request& request) {
   if (kind.query == AuditKind::of_accounts) {
     if (request.hdid != 0 || request.department != 0) throw Failure("the accounts' own records are of no client");
     sql.Format(
-        "select straight_join %s.ID,%s from %s force index (primary),QD_sys_AccountMan where "
+        "select straight_join %s.ID,%s from %s force index (primary),QD_sys_AccountMan force index (primary) where "
         "%s.AccountID=QD_sys_AccountMan.ID",
         table, kind.columns, table, table);
   } else {
     sql.Format(
-        "select straight_join %s.ID,if(UserName='',PcName,UserName),%s from %s%s,QD_client_Info where "
+        "select straight_join %s.ID,if(UserName='',PcName,UserName),%s from %s%s,QD_client_Info force index (primary) "
+        "where "
         "%s.HDID=QD_client_Info.HDID",
         table, kind.columns, table, in_scope ? " force index (primary)" : "", table);
     if (request.hdid != 0) sql.AppendFormat(" and QD_client_Info.HDID=%d", request.hdid);
