@@ -147,7 +147,7 @@ CString day(const std::string& text) {
 }
 
 /// The query of a kind of record, in the order of time, so that the newest stands at the top. Where the module adds a
-/// condition the query ends in its conditions; then the records are read in the order in which they were written.
+/// condition, the query ends in its conditions: the indexes make the server read the records as they were written.
 CString query_of(const AuditKind& kind, const Request& request) {
   const char* table = kind.table;
   const bool in_scope = kind.query == AuditKind::of_clients_in_scope;

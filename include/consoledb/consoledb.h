@@ -11,13 +11,13 @@
 ///     passed by value is the module's copy. Pointers that an export returns stay the module's.
 ///  4. Encoding. Every text is GBK (code page 936).
 ///  5. Failure. No exception leaves an export. A failure is written to the error log ("c:\ConsoleError.txt";
-///     elsewhere than on Windows "./ConsoleError.txt") and told by the documented value, never by a message box.
+///     elsewhere than on Windows "./ConsoleError.txt") and told by the documented value. No message box tells of the
+///     database, but for the account that save_system_account_inf does not find again.
 ///  6. Required pointers. A null control or out-parameter takes the export's exception path.
 ///  7. Values. Text values go into statements as they are. A value that would end its own quotes makes the
 ///     statement fail under its usual log line; it is not sent.
 ///  8. Time. A connect waits 5 s for each answer of the server; a query may be silent for 300 s; after a connection
-///  timed out, its
-///     statements fail at once for 10 s.
+///     timed out, its statements fail at once for 10 s.
 ///  9. Freshness. Nothing is cached between calls.
 
 #include "consoledb/admin.h"
