@@ -3,7 +3,6 @@
 
 #include "session/query.h"
 
-#include <fstream>
 #include <string>
 
 #include "bench/pairs.h"
@@ -97,26 +96,12 @@ void FillingAList(benchmark::State& state) {
 }
 BENCHMARK(FillingAList)->Iterations(pairs())->UseManualTime();
 
-long peak_kilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
 /// The peak of the process's memory, above what it held before, for a tenth of the rows and for all of them.
 void StreamingMemory(benchmark::State& state) {
   connect();
-  const auto growth = [](int count) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
-    const long before = peak_kilobytes();
-    stream(count);
-    return static_cast<double>(peak_kilobytes() - before);
-  };
   for ([[maybe_unused]] auto iteration : state) {
-    state.counters["tenth_kB"] = growth(rows() / 10);
-    state.counters["all_kB"] = growth(rows());
+    state.counters["tenth_kB"] = peak_growth([] { stream(rows() / 10); });
+    state.counters["all_kB"] = peak_growth([] { stream(rows()); });
   }
 }
 BENCHMARK(StreamingMemory)->Iterations(1);

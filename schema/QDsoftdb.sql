@@ -190,3 +190,12 @@ CREATE TABLE qd_sys_ClearDb (
   PRIMARY KEY (ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 INSERT INTO qd_sys_ClearDb() VALUES();
+
+-- The content of printed documents; a job may have several rows.
+CREATE TABLE QD_Get_Print_File (
+  ID          INT NOT NULL AUTO_INCREMENT,
+  ProjectID   INT NOT NULL DEFAULT 0,  -- the print job
+  FileContent LONGBLOB,
+  PRIMARY KEY (ID),
+  KEY by_job (ProjectID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

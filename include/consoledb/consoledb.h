@@ -21,6 +21,7 @@
 ///  9. Freshness. Nothing is cached between calls.
 
 #include "consoledb/admin.h"
+#include "consoledb/audit_content.h"
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"

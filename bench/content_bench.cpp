@@ -1,0 +1,48 @@
+/// @file
+/// Reading a large print file, against the bare client.
+
+#include <string>
+
+#include "bench/pairs.h"
+#include "consoledb/audit_content.h"
+#include "consoledb/session.h"
+#include "session/query.h"
+
+namespace consoledb::bench {
+namespace {
+
+using session::execute;
+
+constexpr int client = 2'000'000'000;
+
+void run_bare(const std::string& sql) {
+  MYSQL* handle = bare_client();
+  mysql_real_query(handle, sql.data(), sql.size());
+  MYSQL_RES* result = mysql_use_result(handle);
+  while (MYSQL_ROW row = mysql_fetch_row(result)) benchmark::DoNotOptimize(row[0]);
+  mysql_free_result(result);
+}
+
+/// Of a size that passes the packet limit of a server as installed, 16 MB.
+void ReadingAPrintFile(benchmark::State& state) {
+  connect();
+  const int megabytes = quick() ? 1 : 12;
+  execute("Print mysql_real_query error:%s\n",
+          "insert into QD_Get_Print_File(ProjectID,FileContent) values(%d,repeat('x',%d))", client,
+          megabytes * 1024 * 1024);
+  CStringArray contents;
+  compare(
+      state, [] { run_bare("select FileContent from QD_Get_Print_File where ProjectID=" + std::to_string(client)); },
+      [&] {
+        contents.RemoveAll();
+        get_file_buffers(client, &contents);
+      });
+  contents.RemoveAll();
+  state.counters["MB"] = megabytes;
+  state.counters["memory_kB"] = peak_growth([&] { get_file_buffers(client, &contents); });
+  execute("Print mysql_real_query error:%s\n", "delete from QD_Get_Print_File where ProjectID=%d", client);
+}
+BENCHMARK(ReadingAPrintFile)->Iterations(pairs())->UseManualTime();
+
+}  // namespace
+}  // namespace consoledb::bench
