@@ -131,8 +131,8 @@ bool Connection::query_by_the_servers_rule(const Statement& statement) {
 }
 
 void Connection::restore_link(bool restores) noexcept {
-  const my_bool option = restores ? reconnects_ : 0;
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &option);
+  const my_bool no = 0;
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, restores ? &reconnects_ : &no);
 }
 
 bool Connection::refuse(const char* error) noexcept {
