@@ -13,21 +13,6 @@
 namespace consoledb::bench {
 namespace {
 
-/// Runs a statement and looks at every column of its rows. @return the number of rows.
-int run_bare(const std::string& sql) {
-  MYSQL* handle = bare_client();
-  if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
-  MYSQL_RES* result = mysql_use_result(handle);
-  const unsigned columns = mysql_num_fields(result);
-  int count = 0;
-  while (MYSQL_ROW row = mysql_fetch_row(result)) {
-    for (unsigned column = 0; column < columns; ++column) benchmark::DoNotOptimize(row[column]);
-    ++count;
-  }
-  mysql_free_result(result);
-  return count;
-}
-
 void ClientList(benchmark::State& state) {
   connect();
   const std::string sql =

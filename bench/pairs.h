@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "session/connection.h"
@@ -47,10 +49,29 @@ void compare(benchmark::State& state, auto&& bare, auto&& ours) {
   state.counters["ratio"] = median(ratios);
 }
 
+inline long peak_kilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+/// By how many kilobytes the action raises the peak of the process's memory above what it held before.
+double peak_growth(auto&& action) {
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
+  const long before = peak_kilobytes();
+  action();
+  return static_cast<double>(peak_kilobytes() - before);
+}
+
 /// The session of the settings file in the working directory.
 void connect();
 
 /// A connection of the bare client beside it.
 MYSQL* bare_client();
+
+/// Runs a statement over it and looks at every column of its rows. @return the number of rows.
+int run_bare(const std::string& sql);
 
 }  // namespace consoledb::bench

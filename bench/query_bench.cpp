@@ -3,7 +3,6 @@
 
 #include "session/query.h"
 
-#include <fstream>
 #include <string>
 
 #include "bench/pairs.h"
@@ -35,6 +34,20 @@ MYSQL* bare_client() {
   return &handle;
 }
 
+int run_bare(const std::string& sql) {
+  MYSQL* handle = bare_client();
+  if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
+  MYSQL_RES* result = mysql_use_result(handle);
+  const unsigned columns = mysql_num_fields(result);
+  int count = 0;
+  while (MYSQL_ROW row = mysql_fetch_row(result)) {
+    for (unsigned column = 0; column < columns; ++column) benchmark::DoNotOptimize(row[column]);
+    ++count;
+  }
+  mysql_free_result(result);
+  return count;
+}
+
 namespace {
 
 using session::main_db;
@@ -49,17 +62,6 @@ std::string six_columns(int count) {
   return "select seq,concat('PC-',seq),'process name','2026-11-24 08:00:00',seq*7,'a path of some length' from "
          "seq_1_to_" +
          std::to_string(count);
-}
-
-void stream_bare(int count) {
-  MYSQL* handle = bare_client();
-  const std::string sql = six_columns(count);
-  mysql_real_query(handle, sql.data(), sql.size());
-  MYSQL_RES* result = mysql_use_result(handle);
-  while (MYSQL_ROW row = mysql_fetch_row(result)) {
-    for (int column = 0; column < columns; ++column) benchmark::DoNotOptimize(row[column]);
-  }
-  mysql_free_result(result);
 }
 
 void stream(int count) {
@@ -86,37 +88,23 @@ void fill_list(int count) {
 void Streaming(benchmark::State& state) {
   connect();
   compare(
-      state, [] { stream_bare(rows()); }, [] { stream(rows()); });
+      state, [] { run_bare(six_columns(rows())); }, [] { stream(rows()); });
 }
 BENCHMARK(Streaming)->Iterations(pairs())->UseManualTime();
 
 void FillingAList(benchmark::State& state) {
   connect();
   compare(
-      state, [] { stream_bare(rows()); }, [] { fill_list(rows()); });
+      state, [] { run_bare(six_columns(rows())); }, [] { fill_list(rows()); });
 }
 BENCHMARK(FillingAList)->Iterations(pairs())->UseManualTime();
-
-long peak_kilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return 0;
-}
 
 /// The peak of the process's memory, above what it held before, for a tenth of the rows and for all of them.
 void StreamingMemory(benchmark::State& state) {
   connect();
-  const auto growth = [](int count) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
-    const long before = peak_kilobytes();
-    stream(count);
-    return static_cast<double>(peak_kilobytes() - before);
-  };
   for ([[maybe_unused]] auto iteration : state) {
-    state.counters["tenth_kB"] = growth(rows() / 10);
-    state.counters["all_kB"] = growth(rows());
+    state.counters["tenth_kB"] = peak_growth([] { stream(rows() / 10); });
+    state.counters["all_kB"] = peak_growth([] { stream(rows()); });
   }
 }
 BENCHMARK(StreamingMemory)->Iterations(1);

@@ -18,6 +18,8 @@ inline int client_image(int state) { return state > 0 ? image::online : image::o
 /// "name(online/total)".
 CString department_label(const char* name, const ClientCount& count);
 
+/// Appends an item without data. @throws std::runtime_error where the control refuses it.
+HTREEITEM append_item(CTreeCtrl& tree, HTREEITEM parent, const char* text, int image);
 /// Appends an item and sets its data. @throws std::runtime_error where the control refuses it.
 HTREEITEM append_item(CTreeCtrl& tree, HTREEITEM parent, const char* text, int image, int data);
 

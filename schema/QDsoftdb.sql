@@ -388,3 +388,29 @@ CREATE TABLE QD_Policy_Isoalation (
   PRIMARY KEY (ID),
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Messages of the instant-messaging conversations that were seen on clients.
+CREATE TABLE QD_Get_Chat (
+  ID          INT          NOT NULL AUTO_INCREMENT,
+  HDID        INT          NOT NULL DEFAULT 0,   -- QD_client_Info.HDID
+  tool        VARCHAR(32)  NOT NULL DEFAULT '',  -- MSN, QQ, Sina Uc, 阿里旺旺
+  SendRec     VARCHAR(32)  NOT NULL DEFAULT '',  -- 发送: outgoing; anything else: incoming
+  LocaName    VARCHAR(255) NOT NULL DEFAULT '',  -- the local user and its account number
+  LocaNum     VARCHAR(255) NOT NULL DEFAULT '',
+  RemoveName  VARCHAR(255) NOT NULL DEFAULT '',  -- the remote party and its account number
+  RemoveNum   VARCHAR(255) NOT NULL DEFAULT '',
+  ChatContent MEDIUMTEXT,
+  DataTime    VARCHAR(32)  NOT NULL DEFAULT '',  -- sorts chronologically
+  PRIMARY KEY (ID),
+  KEY by_conversation (HDID, RemoveName, DataTime),
+  KEY by_tool (HDID, tool, RemoveName)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The content of printed documents; a job may have several rows.
+CREATE TABLE QD_Get_Print_File (
+  ID          INT NOT NULL AUTO_INCREMENT,
+  ProjectID   INT NOT NULL DEFAULT 0,  -- the print job
+  FileContent LONGBLOB,
+  PRIMARY KEY (ID),
+  KEY by_job (ProjectID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

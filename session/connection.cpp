@@ -92,7 +92,8 @@ void Connection::reconnect_automatically() noexcept {
 
 const char* Connection::error() const noexcept { return refusal_ != nullptr ? refusal_ : mysql_error(&handle_); }
 
-bool Connection::send(const Statement& statement) {
+template <class Talk>
+bool Connection::attempt(const Talk& talk) {
   refusal_ = nullptr;
   if (!initialised_) return refuse(uninitialised);
   const std::int64_t start = platform::steady_milliseconds();
@@ -101,11 +102,16 @@ bool Connection::send(const Statement& statement) {
   // A failed connect makes the client forget where it was connected before.
   const bool link_stood = handle_.net.pvio != nullptr;
   const bool forgotten = login_ && handle_.host_info == nullptr;
-  const bool sent = (!forgotten || dial(*login_)) && (statement.keeps_shape(true) && statement.keeps_shape(false)
-                                                          ? query(statement.text())
-                                                          : query_by_the_servers_rule(statement));
-  if (!sent && refusal_ == nullptr) note_time_out(start, link_stood);
-  return sent;
+  const bool succeeded = (!forgotten || dial(*login_)) && talk();
+  if (!succeeded && refusal_ == nullptr) note_time_out(start, link_stood);
+  return succeeded;
+}
+
+bool Connection::send(const Statement& statement) {
+  return attempt([&] {
+    return statement.keeps_shape(true) && statement.keeps_shape(false) ? query(statement.text())
+                                                                       : query_by_the_servers_rule(statement);
+  });
 }
 
 bool Connection::query(const std::string& text) noexcept {
@@ -118,11 +124,15 @@ bool Connection::query_by_the_servers_rule(const Statement& statement) {
   if (mysql_ping(&handle_) != 0) return false;
   if (!statement.keeps_shape(escapes_with_backslash(handle_)))
     return refuse("a value would change the shape of the statement");
-  const my_bool no = 0;
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &no);
+  restore_link(false);
   const bool sent = query(statement.text());
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
+  restore_link(true);
   return sent;
+}
+
+void Connection::restore_link(bool restores) noexcept {
+  const my_bool no = 0;
+  mysql_options(&handle_, MYSQL_OPT_RECONNECT, restores ? &reconnects_ : &no);
 }
 
 bool Connection::refuse(const char* error) noexcept {
@@ -146,7 +156,7 @@ void Connection::note_time_out(std::int64_t start, bool link_stood) noexcept {
 void Connection::abandon_exchange() noexcept {
   platform::shut_down_socket(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
   handle_.status = MYSQL_STATUS_READY;
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
+  restore_link(true);
 }
 
 Exchange::Exchange(Connection& connection) : connection_(connection) {
@@ -176,6 +186,20 @@ MYSQL_ROW Exchange::fetch() noexcept {
     connection_.note_time_out(start, true);
   }
   return row;
+}
+
+bool Exchange::hold_link() {
+  holds_link_ = holds_lock_ && connection_.attempt([&] { return mysql_ping(&connection_.handle_) == 0; });
+  if (holds_link_) connection_.restore_link(false);
+  return holds_link_;
+}
+
+bool Exchange::call(const std::function<bool(MYSQL&)>& calls) {
+  const std::int64_t start = platform::steady_milliseconds();
+  clear_error(connection_.handle_);
+  const bool succeeded = calls(connection_.handle_);
+  if (!succeeded) connection_.note_time_out(start, true);
+  return succeeded;
 }
 
 bool Exchange::drain() noexcept {
@@ -211,8 +235,9 @@ void Exchange::release() noexcept {
   if (!holds_lock_) return;
   const platform::LastErrorKeeper keeper;
   drain();
+  if (holds_link_) connection_.restore_link(true);
   connection_.lock_.release();
-  holds_lock_ = false;
+  holds_lock_ = holds_link_ = false;
 }
 
 }  // namespace consoledb::session

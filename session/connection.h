@@ -6,6 +6,7 @@
 #include <mysql.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,9 +55,14 @@ class Connection {
   friend class Exchange;
 
   bool dial(const Login& login) noexcept;
+  /// Runs what talks to the server, unless that is known to be in vain. @return whether it succeeded.
+  template <class Talk>
+  bool attempt(const Talk& talk);
   bool send(const Statement& statement);
   bool query(const std::string& text) noexcept;
   bool query_by_the_servers_rule(const Statement& statement);
+  /// Whether the client restores a broken link while it sends; what depends on one link switches that off.
+  void restore_link(bool restores) noexcept;
   /// Fails the statement at hand without asking the client.
   bool refuse(const char* error) noexcept;
   void note_time_out(std::int64_t start, bool link_stood) noexcept;
@@ -97,6 +103,12 @@ class Exchange {
   /// Whether the last fetch found a broken stream instead of the end.
   [[nodiscard]] bool broken() const noexcept { return broken_; }
   [[nodiscard]] unsigned column_count() const noexcept { return mysql_num_fields(result_); }
+  /// Makes sure that a link stands, and that it is not replaced by another one before the release. @return whether it
+  /// stands.
+  bool hold_link();
+  /// Runs calls of the client that no text statement needs, on a link that is held. They leave no result open.
+  /// @return what they return: whether they succeeded.
+  bool call(const std::function<bool(MYSQL&)>& calls);
   /// Frees the result and reads away what the text's further statements gave. @return whether they succeeded.
   bool drain() noexcept;
   /// The text of the last failure, before the release.
@@ -109,6 +121,7 @@ class Exchange {
 
   Connection& connection_;
   bool holds_lock_ = false;
+  bool holds_link_ = false;
   bool has_results_ = false;  ///< sent, and not drained
   bool opened_ = false;       ///< the first result was asked for
   bool broken_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 /// @file
-/// The text type of the interface: a value that holds GBK (code page 936) bytes.
+/// The text types of the interface: a value that holds GBK (code page 936) bytes, and an array of such values.
 
 #include <compare>
 #include <cstdarg>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace consoledb {
 
@@ -91,6 +92,29 @@ class CString {
   }
 
   std::string bytes_;
+};
+
+/// A growing array of texts, counted from 0; passed across the interface as CString is.
+class CStringArray {
+ public:
+  /// Appends a text. @return its index.
+  int Add(CString text) {
+    texts_.push_back(std::move(text));
+    return GetSize() - 1;
+  }
+  /// @return the number of texts.
+  [[nodiscard]] int GetSize() const noexcept { return static_cast<int>(texts_.size()); }
+  /// @return a text. @throws std::out_of_range where there is no such index.
+  [[nodiscard]] const CString& GetAt(int index) const { return texts_.at(static_cast<std::size_t>(index)); }
+  /// As GetAt.
+  [[nodiscard]] const CString& operator[](int index) const { return GetAt(index); }
+  /// As GetAt, to be changed.
+  [[nodiscard]] CString& operator[](int index) { return texts_.at(static_cast<std::size_t>(index)); }
+  /// Removes everything.
+  void RemoveAll() noexcept { texts_.clear(); }
+
+ private:
+  std::vector<CString> texts_;
 };
 
 }  // namespace consoledb
