@@ -89,6 +89,8 @@ int get_department_inf_of_account(int* editorBlock, int accountId) noexcept {
 
 namespace {
 
+constexpr session::StatementLine not_saved = "Console!CEditAccountDlg::OnOK() mysql_real_query error:%s\n";
+
 /// What the editor holds of an account.
 struct Account {
   int id;
@@ -99,16 +101,15 @@ struct Account {
 /// Writes the account, with a fixed time that marks an account that has not logged on since. So what was known of its
 /// last logon is lost.
 void write_account(const Account& account) {
-  constexpr session::StatementLine line = "Console!CEditAccountDlg::OnOK() mysql_real_query error:%s\n";
   const bool exists = session::has_row(main_db(), "Console!CEditAccountDlg::OnOK() ",
                                        "Select * from QD_sys_AccountMan where ID =%d", account.id);
   if (!exists) {
-    execute(line,
+    execute(not_saved,
             "insert into QD_sys_AccountMan(Name,Pass,Type,Remark,LastIP,LastTime,SysModule) "
             "values('%s','%s',%d,'%s','127.0.0.1','2010-5-1 8:8:8',%d)",
             account.name, account.password, account.type, account.remark, account.modules);
   } else {
-    execute(line,
+    execute(not_saved,
             "update QD_sys_AccountMan set Name='%s',Pass='%s',Type=%d,Remark='%s',LastIP='127.0.0.1',"
             "LastTime='2010-5-1 8:8:8',SysModule=%d where ID =%d",
             account.name, account.password, account.type, account.remark, account.modules, account.id);
@@ -125,11 +126,10 @@ int find_new_account(const Account& account) {
 }
 
 void replace_departments(int account, std::span<const int, department_limit> departments) noexcept {
-  constexpr session::StatementLine line = "Console!CEditAccountDlg::OnOK() mysql_real_query error:%s\n";
-  execute(line, "delete from QD_sys_AccountMan_Power where AccountID =%d", account);
+  execute(not_saved, "delete from QD_sys_AccountMan_Power where AccountID =%d", account);
   for (const int department : departments) {
     if (department == 0) break;
-    execute(line, "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(%d,%d)", account, department);
+    execute(not_saved, "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(%d,%d)", account, department);
   }
 }
 

@@ -15,7 +15,7 @@ using session::Rows;
 
 int is_conn_enable(int hdid) noexcept {
   return guarded("Console!CConnectWarnListView::IsEnable(int nHDID)   error:%d\n", 0, [&] {
-    return session::has_row(main_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
+    return session::has_row(session::aux_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
                             "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2", hdid)
                ? 1
                : 0;
@@ -29,7 +29,7 @@ void set_list_connwarn(CListCtrl* list, int max, const char* sql) noexcept {
   };
   guarded("Console!CConnectWarnListView::Init()   error:%d\n", [&] {
     const session::RedrawPause pause(session::required(list));
-    // Read to the end first: whether a client is isolated is asked on the same connection.
+    // Read to the end first, so that a server that waits for the console is not kept waiting by a look-up for each row.
     std::vector<Warning> warnings;
     audit::read_records(sql, {}, max, "Console!CConnectWarnListView::Init()  ", [&](const Row& row) {
       warnings.push_back({row.integer(0), row.integer(3), row.text(1), row.text(2)});

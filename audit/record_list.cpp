@@ -24,7 +24,7 @@ void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noe
         texts[column] = cell.text(row, cell.column, spaces[column]);
         ++column;
       }
-      session::insert_row(*list, 0, texts, row.integer(0));
+      session::insert_row_at_top(*list, texts, row.integer(0));
     });
   } catch (...) {
     kind.log.exception_caught(platform::last_error());

@@ -39,9 +39,9 @@ struct RecordList {
 void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noexcept;
 
 /// Runs the console's query and hands its rows to `take`, up to max + 2: the row that passes the limit is the second
-/// one behind it. @return whether all went well.
+/// one behind it.
 template <class Take>
-bool read_records(const char* sql, const CString& restriction, int max, session::FailureLog log, Take&& take) {
+void read_records(const char* sql, const CString& restriction, int max, session::FailureLog log, Take&& take) {
   using session::Verbatim;
   session::Rows rows = session::query(session::main_db(), log, "%s%s", Verbatim(CString(&session::required(sql))),
                                       Verbatim(restriction));
@@ -50,7 +50,6 @@ bool read_records(const char* sql, const CString& restriction, int max, session:
     take(row);
     if (taken_before++ > max) break;
   }
-  return rows.ok();
 }
 
 /// "H点M分" of the minutes since midnight.

@@ -50,9 +50,11 @@ const char* roles(const Row& row, unsigned column, CString& space) {
 
 /// The time of a date-time, empty where it is none.
 const char* time_alone(const Row& row, unsigned column, CString& space) {
-  int year, month, day, hour, minute, second;
-  if (std::sscanf(row.text(column), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) return "";
-  space.Format("%02d:%02d:%02d", hour, minute, second);
+  unsigned year, month, day, hour, minute, second;
+  const int read =
+      std::sscanf(row.text(column), "%4u-%2u-%2u %2u:%2u:%2u", &year, &month, &day, &hour, &minute, &second);
+  if (read != 6 || hour > 23 || minute > 59 || second > 59) return "";
+  space.Format("%02u:%02u:%02u", hour, minute, second);
   return space.GetString();
 }
 

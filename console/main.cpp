@@ -47,6 +47,11 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
     case Parameter::client:
       command.add_option("--client", request.hdid, "a client's number")->transform(decimal);
       break;
+    case Parameter::conversation:
+      command.add_option("--with", request.party, "with whom; otherwise with the first of those that it talked with");
+      command.add_option("--page", request.number, "a page of 100 messages, from 1; otherwise the newest 100")
+          ->transform(decimal);
+      break;
     case Parameter::period:
       command.add_option("--from", request.from, "the first day, as in 2026-01-31");
       command.add_option("--to", request.until, "the last day");

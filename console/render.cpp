@@ -71,6 +71,12 @@ void write_list(std::ostream& out, const ui::MemoryList& list) {
   }
 }
 
+/// A text whose lines end in CR LF.
+void write_lines(std::ostream& out, std::string text) {
+  std::erase(text, '\r');
+  out << text;
+}
+
 std::string json_key(std::string name) {
   std::ranges::replace(name, ' ', '_');
   return name;
@@ -84,8 +90,9 @@ void write_text(std::ostream& out, const Page& page) {
   for (const Field& field : page.fields) {
     out << field.name << std::string(widest - field.name.size() + 2, ' ') << as_text(field) << '\n';
   }
-  if (!page.fields.empty() && (page.tree || page.list)) out << '\n';
+  if (!page.fields.empty() && (page.tree || page.list || page.text)) out << '\n';
   if (page.list) write_list(out, *page.list);
+  if (page.text) write_lines(out, *page.text);
   if (!page.tree) return;
 
   const ui::MemoryTree& tree = *page.tree;
@@ -114,6 +121,7 @@ void write_json(std::ostream& out, const Page& page) {
       return false;
     });
   }
+  if (page.text) json["text"] = *page.text;
   if (page.list) {
     auto& rows = json["rows"] = nlohmann::ordered_json::array();
     const std::vector<std::string> keys = headings(*page.list);

@@ -5,7 +5,7 @@ namespace consoledb::console {
 std::span<const View> views() {
   static const std::vector<View> all = [] {
     std::vector<View> collected;
-    for (const auto& part : {org_views(), admin_views(), audit_views()})
+    for (const auto& part : {org_views(), admin_views(), audit_views(), chat_views()})
       collected.insert(collected.end(), part.begin(), part.end());
     return collected;
   }();

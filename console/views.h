@@ -22,11 +22,12 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
-/// What a view shows: a form's fields, then perhaps a tree or a list.
+/// What a view shows: a form's fields, then perhaps a tree, a list or a text.
 struct Page {
   Fields fields;
   std::optional<ui::MemoryTree> tree;
   std::optional<ui::MemoryList> list;
+  std::optional<std::string> text;  ///< UTF-8, with line ends as the module gives them
 
   /// Makes the list, with columns of these headings.
   ui::MemoryList& make_list(std::vector<CString> headings) { return list.emplace(std::move(headings)); }
@@ -39,11 +40,13 @@ struct Request {
   std::string clause;
   std::string kind;         ///< one of audit_kinds
   int department = 0;       ///< its ID
+  std::string party;        ///< the remote party of a conversation
+  int number = 0;           ///< of a page, counted from 1
   std::string from, until;  ///< days, "YYYY-MM-DD"
 };
 
 /// What a view can be given.
-enum class Parameter { hdid, addresses, clause, kind, department, client, period };
+enum class Parameter { hdid, addresses, clause, kind, department, client, period, conversation };
 
 struct View {
   const char* name;
@@ -58,6 +61,7 @@ std::span<const View> views();
 std::span<const View> org_views();
 std::span<const View> admin_views();
 std::span<const View> audit_views();
+std::span<const View> chat_views();
 
 /// The kinds of audit record that can be asked for, each with what it is.
 std::vector<std::pair<std::string, std::string>> audit_kinds();

@@ -21,13 +21,16 @@ bool read_client(int hdid, session::FailureLog log, const ClientRecord& record) 
       session::main_db(), log,
       "Select PcName,WorkGroup,UserName,CliRemark,DepNameID,SecType,dutyID from QD_client_Info where HDID=%d", hdid);
   for (const Row& row : rows) {
+    // What may fail comes first, so that nothing is half read.
+    const int department = row.integer(4);
+    const int level = row.integer(5);
+    record.responsible_person = row.integer(6);
+    record.security_level = level;
+    record.department = department;
     record.pc_name = row.text(0);
     record.work_group = row.text(1);
     record.user_name = row.text(2);
     record.remark = row.text(3);
-    record.department = row.integer(4);
-    record.security_level = row.integer(5);
-    record.responsible_person = row.integer(6);
   }
   return rows.ok();
 }

@@ -16,6 +16,10 @@ DEVICES = ['内存 2GB', '内存 4GB', '硬盘 500GB', '硬盘 1TB', '显示器 
 HARDWARE = [('双核 2.8GHz', '四核 3.2GHz'), ('主板 G41', '主板 H61'), ('2GB', '4GB', '8GB'), ('500GB', '1TB'), ('DVD', ''),
             ('集成显卡', '独立显卡'), ('19寸', '22寸'), ('集成声卡',), ('千兆网卡',), ('标准键盘',), ('光电鼠标',),
             ('Windows XP', 'Windows 7')]
+PARTIES = [('客户小王', '10086', 'QQ'), ('李经理', '20077', 'QQ'), ('supplier', 's@example.cn', 'MSN'),
+           ('货源商家', 'shop88', '阿里旺旺'), ('old friend', '7001', 'Sina Uc')]
+SENTENCES = ['你好，在吗？', '报价单发给你了，请查收。', '明天上午开会，记得带资料。', '这个价格还能再商量吗？', '好的，没问题。',
+             '合同什么时候能签？', '收到，谢谢！', '图纸已经改好了。', '下午三点前给我答复。', '请把地址再发一遍。']
 RUNNING_SHARE = 0.15
 
 
@@ -56,6 +60,8 @@ class History:
         yield insert('QD_Policy_Isoalation(HDID,nState)', list(zip(isolated, (0, 2))))
         warned = [('10.9.0.5:445', hdid, f'{self.now:%F %T}') for hdid in isolated]
         yield insert('QD_client_ConnectWarn(Target,HDID,nTime)', warned)
+        yield from inserts('QD_Get_Chat(HDID,tool,SendRec,LocaName,LocaNum,RemoveName,RemoveNum,ChatContent,DataTime)',
+                           self.chat())
 
     def working_time(self):
         midnight = datetime.datetime.combine(self.now - datetime.timedelta(days=self.random.randint(1, DAYS)),
@@ -116,6 +122,14 @@ class History:
             end = time.hour * 60 + time.minute if running else min(start + self.random.randrange(240), 1439)
             state = 1 if running or self.random.random() < RUNNING_SHARE else 0
             yield *self.random.choice(PROGRAMS), state, start, end, self.random.choice(self.clients), f'{time:%F %T}'
+
+    def chat(self):
+        """Some clients talk with one or two parties each; each conversation has up to six times as many messages."""
+        for hdid in sorted(self.random.sample(self.clients, min(len(self.clients), 6))):
+            for name, number, tool in self.random.sample(PARTIES, self.random.randint(1, 2)):
+                for time in sorted(self.working_time() for _ in range(self.random.randint(1, 6 * self.records))):
+                    yield (hdid, tool, self.random.choice(('发送', '接收')), f'用户{hdid}', str(90000 + hdid), name, number,
+                           self.random.choice(SENTENCES), f'{time:%F %T}')
 
     def inventory(self, row):
         for hdid in self.random.sample(self.clients, min(self.records, len(self.clients))):

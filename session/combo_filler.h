@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "consoledb/controls.h"
 #include "platform/last_error.h"
@@ -22,6 +23,7 @@ bool fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, Sql
     for (const Row& row : rows) {
       const int id = row.integer(0);
       const int index = combo->AddString(row.text(1));
+      if (index < 0) throw std::runtime_error("the combo box refuses an entry");
       combo->SetItemData(index, id);
       if (id == wanted) combo->SetCurSel(index);
     }

@@ -7,8 +7,8 @@
 /// An account's role bits are 1 administrator, 2 operator, 4 auditor. An administrator sees every department, any other
 /// account those that it has power over.
 ///
-/// In both reference tables the row with ID 1 is reserved: it is never listed here, so it is neither edited nor
-/// deleted.
+/// In both reference tables the row with ID 1 is reserved: the lists of security levels and responsible persons leave
+/// it out, so that it is not edited or deleted there; combo boxes offer it.
 
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
@@ -24,8 +24,8 @@ CONSOLEDB_EXPORT int update_system_account_list(CListCtrl* list) noexcept;
 
 /// Deletes the account of a row with its powers and its logs, records that in the operation log, and removes the row.
 /// Statements that fail are logged, the rest still goes.
-/// @return 1; 0 where there is no such row (logged, nothing is deleted). Writes QD_RemoveRecord_AccountLog,
-/// QD_RemoveRecord_AdminOp, QD_sys_AccountMan, QD_sys_AccountMan_Power.
+/// @return 1; 0 where there is no such row (nothing is deleted) and where the control fails; both are logged. Writes
+/// QD_RemoveRecord_AccountLog, QD_RemoveRecord_AdminOp, QD_sys_AccountMan, QD_sys_AccountMan_Power.
 CONSOLEDB_EXPORT int delete_system_account_list(CListCtrl* list, int item) noexcept;
 
 /// As delete_system_account_list, for the first selected row. @return -1 where none is selected, 1 where the row was
@@ -47,6 +47,7 @@ CONSOLEDB_EXPORT int get_system_account_inf(int id, CString* name, CString* pass
 /// departments of `depIds`: an array of 100, which a 0 ends early. A flag is set where it is not 0. Address and time of
 /// the last logon are overwritten with fixed values. The module rights of the session are read anew.
 /// A new account (`id` 0) is found again by name, password and the fixed time; where several match, the first is taken.
+/// An unknown `id` other than 0 makes a new account too, with an ID of the database's, but its powers go to `id`.
 /// @return 1, also where a statement failed (logged); 0 where the new account was not found, which a message box tells,
 /// and where an exception was caught. Reads and writes QD_sys_AccountMan, writes QD_sys_AccountMan_Power.
 CONSOLEDB_EXPORT int save_system_account_inf(int id, CString name, CString pass, int isAdmin, int isOperator,
@@ -61,8 +62,8 @@ CONSOLEDB_EXPORT int save_system_account_inf(int id, CString name, CString pass,
 CONSOLEDB_EXPORT int get_department_inf_of_account(int* editorBlock, int accountId) noexcept;
 
 /// Inserts all departments below `parentDepId` (0: all) under `parent`, each with image 0, its name, and its ID as
-/// data. Those that occur in `chosenIds`, an array of 100, are checked. In a ring each department is inserted once.
-/// Reads QD_sys_DepartMent.
+/// data. Those that occur in `chosenIds`, an array of 100, are checked; there are no further arguments. In a ring each
+/// department is inserted once. Reads QD_sys_DepartMent.
 CONSOLEDB_EXPORT void InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int* chosenIds) noexcept;
 
 /// @return the names of the modules that the logged-on account may use, each followed by ";".
@@ -88,8 +89,8 @@ CONSOLEDB_EXPORT void update_filter_user_panel(CComboBox* department, CComboBox*
 
 /// Reads a client for its editor: four texts, and three combo boxes, to which all departments, security levels and
 /// responsible persons are appended (data: their IDs) and in which the client's own are selected. No such client leaves
-/// the texts as they are and nothing selected. @return 1, or 0 where the client could not be read (logged).
-/// Reads QD_client_Info, QD_sys_DepartMent, QD_sys_SecLevel, QD_sys_Leader.
+/// the texts as they are and nothing selected; so does one that could not be read. @return 1, or 0 where it could not
+/// be read (logged). Reads QD_client_Info, QD_sys_DepartMent, QD_sys_SecLevel, QD_sys_Leader.
 CONSOLEDB_EXPORT int update_user_inf_edit(int hdid, CString* pcName, CString* workGroup, CString* userName,
                                           CString* remark, CComboBox* department, CComboBox* securityLevel,
                                           CComboBox* leader) noexcept;

@@ -7,8 +7,9 @@
 /// The lists of records are filled by the console's own queries, which go to the server as given. The first column of
 /// the query is the record's ID, which becomes the row's data; the further ones (r1, r2, …) are shown as each function
 /// tells. Each row is inserted at the top, so a list shows a query's rows in reverse order. It shows `max` + 2 of them
-/// at most, where there is no `max` 1002; what comes behind is read and dropped. A failure is logged and leaves the
-/// list as far as it was filled. Except for set_list_fileop_bysql the caller empties the list first.
+/// at most (one where that is less), where there is no `max` 1002; what comes behind is read and dropped. A failure is
+/// logged and leaves the list as far as it was filled. Except for set_list_fileop_bysql the caller empties the list
+/// first.
 ///
 /// A deletion that fails is logged. The row stays in the list.
 

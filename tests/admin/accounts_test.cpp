@@ -56,7 +56,14 @@ TEST_F(Accounts, AreListedInOrderAndDeletedWithTheirRecords) {
 
   EXPECT_EQ(delete_system_account(&list), -1);
   list.SelectItem(1, true);
+  start_statement_log();
   EXPECT_EQ(delete_system_account(&list), 1);
+  std::vector<std::string> sent = statements();
+  sent.resize(4);
+  EXPECT_THAT(sent, ElementsAre("delete from QD_RemoveRecord_AccountLog where AccountID=2",
+                                "delete from QD_RemoveRecord_AdminOp where AccountID=2",
+                                "delete from QD_sys_AccountMan where ID=2",
+                                "delete from QD_sys_AccountMan_Power where AccountID=2"));
   EXPECT_EQ(delete_system_account_list(&list, 0), 1);
   EXPECT_THAT(rows(list), ElementsAre("丙||||#3", "前||||#0"));
   EXPECT_THAT(take_log(), IsEmpty());
@@ -100,6 +107,13 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
   EXPECT_EQ(name, "stays");
   EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0);
   EXPECT_THAT(take_log(), testing::Each(StartsWith("Console!CEditAccountDlg::OnInitDialog()   error:")));
+
+  server.run("insert into QD_sys_AccountMan(ID,SysModule) values(2,null)");
+  get_global_initdb()->accountId = 2;
+  get_global_initdb()->moduleRights = 5;
+  EXPECT_EQ(save(1, "甲"), 1);
+  EXPECT_EQ(get_global_initdb()->moduleRights, 5);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
 }
 
 TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {

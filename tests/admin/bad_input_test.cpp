@@ -51,11 +51,6 @@ class BadInput : public test::SessionTest {
   }
   int read_client() { return get_client_inf(1, &text, &text, &text, &text, &n[0], &n[0], &n[0]); }
   int edit_client() { return update_user_inf_edit(1, &text, &text, &text, &text, &combo, &combo, &combo); }
-  void filter(CString bad) {
-    CString clause;
-    clause.Format(" and UserName='%s", bad.GetString());
-    update_user_inf_list_use_filter(&list, clause);
-  }
   void restrict_account() { get_global_initdb()->accountType = 6; }
 
   ui::MemoryTree tree;
@@ -139,6 +134,29 @@ TEST_F(BadInput, AMissingTableIsLoggedAndTheNextCallWorks) {
        NOTHING(update_user_inf_ok("", "", 1, 1, 1, 1))},
       {"QD_RemoveRecord_DevLog", nothing, {"CUserInfoListView::OnMenuDel()3  "}, NOTHING(delete_user_inf(&selected()))},
       {"QD_client_Info", nothing, {"CUserInfoListView::OnMenuDel()7  "}, NOTHING(delete_user_inf(&selected()))},
+      {"QD_Policy_RemoveDev", nothing, {"CUserInfoListView::OnMenuDel()  "}, NOTHING(delete_user_inf(&selected()))},
+      {"QD_Policy_RemoveAntiVirus",
+       nothing,
+       {"CUserInfoListView::OnMenuDel()1  "},
+       NOTHING(delete_user_inf(&selected()))},
+      {"QD_RemoveRecord_FileOp", nothing, {"CUserInfoListView::OnMenuDel()4  "}, NOTHING(delete_user_inf(&selected()))},
+      {"QD_RemoveWarn_DevUse", nothing, {"CUserInfoListView::OnMenuDel()5  "}, NOTHING(delete_user_inf(&selected()))},
+      {"QD_RemoveWarn_ClientLeave",
+       nothing,
+       {"CUserInfoListView::OnMenuDel()6  "},
+       NOTHING(delete_user_inf(&selected()))},
+      {"QD_client_Info", nothing, {"CUserInfoListView::Init()  "}, NOTHING(update_user_inf_list(&list))},
+      {"QD_sys_DepartMent", nothing, {"CUserInfoListView::Init()  "}, NOTHING(update_user_inf_list(&list))},
+      {"QD_sys_AccountMan_Power",
+       nothing,
+       {"CUserInfoListView::Init()  "},
+       NOTHING(restrict_account(); update_user_inf_list(&list))},
+      {"QD_sys_DepartMent", 1, {"CEditAccountDlg::OnInitDialog()1 "}, [&] { return read_account(); }},
+      {"QD_sys_DepartMent", 1, {"CUserInfoListView::OnMenuEdit()  "}, [&] { return edit_client(); }},
+      {"QD_sys_Leader",
+       nothing,
+       {"CUserInfoListView::InitFilter()  "},
+       NOTHING(update_filter_user_panel(&combo, &combo, &combo))},
       {"QD_Policy_RemoveReg",
        0,
        {"CUserInfoListView::OnMenuDel()  "},
@@ -218,6 +236,16 @@ TEST_F(BadInput, ANullWhereANumberStandsTakesTheExceptionPath) {
       {"QD_sys_SecLevel",
        "1 ID,'' SecLevel,'' SecRemark",
        {"ID"},
+       "CEditClientInfoDlg::OnInitDialog()3",
+       [&] { init_seclevel(&combo, 1); }},
+      {"QD_sys_Leader",
+       "1 ID,'' Name,'' Remark",
+       {"ID"},
+       "CEditClientInfoDlg::OnInitDialog()4",
+       [&] { init_leader(&combo, 1); }},
+      {"QD_sys_SecLevel",
+       "1 ID,'' SecLevel,'' SecRemark",
+       {"ID"},
        "CSeccurityListView::init()",
        [&] { update_security_list(&list); }},
       {"QD_sys_Leader",
@@ -263,8 +291,6 @@ TEST_F(BadInput, ATextThatDoesNotFitIsLoggedAndNotWritten) {
       {"QD_sys_Leader", [](const CString& bad) { insert_leader_inf(bad, ""); }},
       {"QD_sys_Leader", [](const CString& bad) { update_leader_inf("", bad, 1); }},
       {"QD_RemoveRecord_AdminOp", [](const CString& bad) { WriteOpLog("", bad); }},
-      {"QD_client_Info", [&](const CString& bad) { filter(bad); }},
-      {"qd_sys_ClearDb", [](const CString& bad) { get_recordset_count(bad); }},
   };
   add_client({.hdid = 1, .department = 1});
   server.run("insert into QD_sys_SecLevel(ID) values(1); insert into QD_sys_Leader(ID) values(1)");

@@ -44,10 +44,11 @@ TEST_F(ClientList, ShowsWhatTheAccountMaySeeAtTheTimeOfTheFill) {
   const std::string in_head_office = "总部|王伟|PC1|10.0.0.1|00-01|高|赵|备注#11";
   const std::string low = "研发部|李芳|PC2|||低|钱|#12";
   const std::string high = "研发部|张敏|PC3|||高|钱|#13";
+  list.InsertItem(0, "stays last");
   update_user_inf_list(&list);
+  EXPECT_EQ(list.GetItemText(3, 0), "stays last");
+  list.DeleteItem(3);
   EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high));
-  update_user_inf_list(&list);
-  EXPECT_EQ(list.GetItemCount(), 6);
 
   const CString clause = " and QD_sys_SecLevel.ID=2";
   update_user_inf_list_use_filter(&list, clause);
@@ -127,8 +128,13 @@ TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
   list.SelectItem(2, true);
   start_statement_log();
   delete_user_inf(&list);
-  EXPECT_EQ(statements().size(), 16U);
-  EXPECT_THAT(statements()[0], testing::StartsWith("delete from QD_Policy_RemoveDev"));
+  std::vector<std::string> sent = statements();
+  ASSERT_EQ(sent.size(), 16U);
+  sent.resize(7);
+  std::vector<std::string> in_order;
+  for (const std::string table : tables) in_order.push_back("delete from " + table + " where HDID=11");
+  in_order.emplace_back("delete from QD_client_Info where HDID=11");
+  EXPECT_EQ(sent, in_order);
   EXPECT_EQ(list.GetItemCount(), 1);
   for (const std::string table : tables) EXPECT_THAT(server.rows("select HDID from " + table), ElementsAre("12"));
   EXPECT_THAT(server.rows("select HDID from QD_client_Info"), ElementsAre("12", "14"));

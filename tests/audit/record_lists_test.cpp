@@ -137,8 +137,9 @@ TEST_F(RecordLists, CodesAndTimesBecomeTexts) {
   EXPECT_THAT(operations,
               ElementsAre("未知", "重命名", "直接删除", "删除到回收站", "移动操作", "复制操作", "新建操作", "未知"));
   list.DeleteAllItems();
-  set_list_scrrcdaudit(&list,
-                       "select 1,'','2026-1-2 9:5:7','2026-01-02 23:59:59.5','' union select 2,'','no time','',''");
+  set_list_scrrcdaudit(
+      &list,
+      "select 1,'','2026-1-2 9:5:7','2026-01-02 23:59:59.5','' union select 2,'','no time','2026-1-2 25:0:0',''");
   EXPECT_THAT(rows(list), ElementsAre("||||#2", "|09:05:07|23:59:59||#1"));
   list.DeleteAllItems();
   set_list_softchg(&list, 9, "select 1,'','1','','' union select 2,'','1 ','',''");
@@ -180,6 +181,11 @@ TEST_F(RecordLists, OwnLogsAndClientsAreRestrictedExceptByTheFilters) {
   EXPECT_EQ(list.GetItemText(0, 0), "甲");
   EXPECT_EQ(list.GetItemText(0, 3), "2026-01-01 00:00:00");
   EXPECT_THAT(take_log(), IsEmpty());
+  list.DeleteAllItems();
+  server.run("insert into QD_RemoveWarn_ClientLeave(HDID) select 1 from seq_1_to_9");
+  filter_clt_offlinercd(&list, 3, " and SysAccount='' order by id");
+  EXPECT_EQ(list.GetItemCount(), 5);
+  EXPECT_EQ(list.GetItemText(4, 0), "乙");  // the first of the query stands last
   filter_clt_offlinercd(&list, 10, " nonsense");
   filter_clt_offlinercd(&list, 10, nullptr);
   EXPECT_THAT(take_log(),
@@ -289,16 +295,18 @@ TEST_F(RecordLists, IsolationIsOrderedShownAndOrderedAgain) {
   EXPECT_EQ(get_connwarn_hdid_byid(9), 0);
   update_conn_plc_status(5);
   EXPECT_THAT(shown(), ElementsAre("u||     #2", "t||已下发隔离#1"));
-  server.run("update QD_Policy_Isoalation set nState=2");
+  server.run("insert into QD_Policy_Isoalation(HDID) values(5),(6); update QD_Policy_Isoalation set nState=2");
   EXPECT_EQ(is_conn_enable(5), 0);
   update_conn_plc_status(5);
-  EXPECT_THAT(server.rows("select HDID,nState from QD_Policy_Isoalation"), ElementsAre("5|0"));
+  update_conn_plc_status(0);  // what a warning that is gone leads to
+  EXPECT_THAT(server.rows("select HDID,nState from QD_Policy_Isoalation order by ID"),
+              ElementsAre("5|0", "5|0", "6|2", "0|0"));
 
-  server.run("insert into QD_client_ARPWarn_in(ID,deal) values(1,0)");
+  server.run("insert into QD_client_ARPWarn_in(ID,deal) values(1,0),(2,7)");
   EXPECT_EQ(set_pcswitchin_sameno(1, 7), 0);
-  EXPECT_EQ(server.value("select deal from QD_client_ARPWarn_in"), "1");
+  EXPECT_EQ(server.value("select group_concat(deal order by ID) from QD_client_ARPWarn_in"), "1,7");
   EXPECT_EQ(set_pcswitchin_sameno(1, 0), 0);
-  EXPECT_EQ(server.value("select deal from QD_client_ARPWarn_in"), "0");
+  EXPECT_EQ(server.value("select group_concat(deal order by ID) from QD_client_ARPWarn_in"), "0,7");
   EXPECT_THAT(take_log(), IsEmpty());
 
   alter_schema("drop table QD_Policy_Isoalation, QD_client_ARPWarn_in");
