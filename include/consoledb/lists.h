@@ -1,7 +1,7 @@
 #pragma once
 
 /// @file
-/// What works on a report list that the module has filled: sorting.
+/// What works on a report list that the module has filled: sorting, and the export to a spreadsheet.
 
 #include <cstdint>
 
@@ -36,5 +36,14 @@ CONSOLEDB_EXPORT int SetListSortRule(int column, int type, int descending) noexc
 /// else the difference, as far as an int holds it. 0 where the list is null or throws; that is not logged, since a
 /// sort makes many comparisons.
 CONSOLEDB_EXPORT int ListCompareProc(std::intptr_t data1, std::intptr_t data2, std::intptr_t list) noexcept;
+
+/// Copies a list into a new workbook of the desktop's spreadsheet application (see Desktop::start_spreadsheet) and
+/// shows it: the headings (cut to 255 bytes, in whole characters) in row 1, the rows from row 2 on, every value as a
+/// text, columns 20 wide. A list without columns gives an empty sheet that is shown. The workbook is made from the
+/// template "hc.xlt" in the program's folder, with a sheet named "sheet1"; both belong to the installation. It is not
+/// saved. Each cell is a call of the application's, which may take as long as it likes.
+/// @return the template's path. Empty where there is no such application (not logged), and where a call of it fails:
+/// that ends the export and may leave a part of it in the application.
+CONSOLEDB_EXPORT CString ExportExcelFile(CListCtrl* list) noexcept;
 
 }  // namespace consoledb
