@@ -1,5 +1,5 @@
 /// @file
-/// Filling the platform's list view at index 0, with redraw suspended and not: prints milliseconds.
+/// Filling the platform's list view at index 0, with redraw suspended and not, and sorting it: prints milliseconds.
 
 #include <windows.h>
 
@@ -8,13 +8,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "consoledb/lists.h"
 #include "ui/win32/list.h"
 
 namespace {
 
 using consoledb::ui::Win32List;
+
+/// Runs an action and returns its milliseconds.
+double milliseconds(auto&& action) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  action();
+  QueryPerformanceCounter(&end);
+  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
 
 struct Fill {
   int rows;  ///< as many as went in before the time was up
@@ -25,21 +37,45 @@ Fill fill(HWND view, int rows, bool suspended) {
   constexpr ULONGLONG limit = 60'000;
   Win32List list(view);
   list.DeleteAllItems();
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  const ULONGLONG until = GetTickCount64() + limit;
-  if (suspended) list.SetRedraw(false);
   int row = 0;
-  for (; row < rows && GetTickCount64() < until; ++row) {
-    list.InsertItem(0, "PC-00001");
-    for (int column = 1; column < 6; ++column) list.SetItemText(0, column, "text");
-    list.SetItemData(0, row);
+  const double time = milliseconds([&] {
+    const ULONGLONG until = GetTickCount64() + limit;
+    if (suspended) list.SetRedraw(false);
+    for (; row < rows && GetTickCount64() < until; ++row) {
+      list.InsertItem(0, "PC-00001");
+      for (int column = 1; column < 6; ++column) list.SetItemText(0, column, "text");
+      list.SetItemData(0, row);
+    }
+    if (suspended) list.SetRedraw(true);
+    UpdateWindow(view);
+  });
+  return {row, time};
+}
+
+/// Sorts shuffled numbers; the median of 15 runs.
+void print_sort(HWND view, int rows, bool quick) {
+  Win32List list(view);
+  std::vector<double> times;
+  for (int run = 0; run < (quick ? 1 : 15); ++run) {
+    list.SetRedraw(false);
+    list.DeleteAllItems();
+    for (int row = 0; row < rows; ++row) {
+      list.InsertItem(row, std::to_string(row * 7919 % rows).c_str());
+      list.SetItemData(row, row + 1);
+    }
+    list.SetRedraw(true);
+    UpdateWindow(view);
+    consoledb::SetListSortRule(0, consoledb::list_sort::as_integers, 0);
+    times.push_back(milliseconds([&] {
+      list.SortItems(consoledb::ListCompareProc,
+                     reinterpret_cast<std::intptr_t>(static_cast<consoledb::CListCtrl*>(&list)));
+      UpdateWindow(view);
+    }));
   }
-  if (suspended) list.SetRedraw(true);
-  UpdateWindow(view);
-  QueryPerformanceCounter(&end);
-  return {row, 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart)};
+  std::ranges::sort(times);
+  std::printf("sorting %d rows: %.1f ms (median of %d)\n", rows, times[times.size() / 2],
+              static_cast<int>(times.size()));
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -55,7 +91,9 @@ int main() {
     SendMessageA(view, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&insert));
   }
   const bool quick = std::getenv("BENCH_QUICK") != nullptr;
-  for (const int rows : quick ? std::vector{100} : std::vector{1'000, 10'000}) {
+  const std::vector<int> sizes = quick ? std::vector{100} : std::vector{1'000, 10'000};
+  for (const int rows : sizes) print_sort(view, rows, quick);
+  for (const int rows : sizes) {
     for (const bool suspended : {true, false}) {
       std::vector<Fill> fills;
       for (int run = 0; run < (suspended && !quick ? 15 : 1); ++run) fills.push_back(fill(view, rows, suspended));

@@ -11,7 +11,7 @@ install(TARGETS consoledb consoledb_ui EXPORT consoledb
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${headers})
 install(DIRECTORY include/consoledb DESTINATION ${headers})
-install(FILES ui/text.h DESTINATION ${headers}/ui)
+install(FILES ui/list_order.h ui/text.h DESTINATION ${headers}/ui)
 install(DIRECTORY ui/memory DESTINATION ${headers}/ui FILES_MATCHING PATTERN *.h)
 if(WIN32)
   install(DIRECTORY ui/win32 DESTINATION ${headers}/ui FILES_MATCHING PATTERN *.h)

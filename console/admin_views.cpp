@@ -67,10 +67,10 @@ void fill_cleanup(const Request& /*request*/, Page& page) {
 
 std::span<const View> admin_views() {
   static const View all[] = {
-      {"accounts", "the console's accounts with their roles", {}, fill_accounts},
-      {"clients", "the clients that the account may see", {Parameter::clause}, fill_clients},
-      {"levels", "security levels", {}, fill_levels},
-      {"leaders", "responsible persons", {}, fill_leaders},
+      {"accounts", "the console's accounts with their roles", {}, fill_accounts, true},
+      {"clients", "the clients that the account may see", {Parameter::clause}, fill_clients, true},
+      {"levels", "security levels", {}, fill_levels, true},
+      {"leaders", "responsible persons", {}, fill_leaders, true},
       {"cleanup", "the clean-up setting of each kind of record", {}, fill_cleanup},
   };
   return all;

@@ -206,11 +206,13 @@ std::span<const View> audit_views() {
       {"audit",
        "audit records of one kind, the newest first",
        {Parameter::kind, Parameter::department, Parameter::client, Parameter::period},
-       fill_audit},
+       fill_audit,
+       true},
       {"warnings",
        "connection warnings, with the isolation mark",
        {Parameter::department, Parameter::client, Parameter::period},
-       fill_warnings},
+       fill_warnings,
+       true},
   };
   return all;
 }

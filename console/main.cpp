@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "console/connection.h"
+#include "console/list_commands.h"
 #include "console/render.h"
 #include "console/views.h"
 #include "consoledb/org.h"
@@ -63,6 +64,9 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
 struct Manner {
   bool as_json = false;
   std::string account;
+  std::string sort_column;
+  bool descending = false;
+  std::string export_path;
 };
 
 /// Runs one command in a session. A failure, and whatever it adds to the error log, is told on the error stream.
@@ -88,16 +92,24 @@ int perform(const Manner& manner, const std::function<void()>& command) {
   }
 }
 
-void print(const View& view, const Request& request, bool as_json) {
+void print(const View& view, const Request& request, const Manner& manner) {
   Page page;
   view.fill(request, page);
-  (as_json ? write_json : write_text)(std::cout, page);
+  if (page.list && !manner.sort_column.empty()) sort_list(*page.list, manner.sort_column, manner.descending);
+  if (page.list && !manner.export_path.empty()) export_list(*page.list, manner.export_path);
+  (manner.as_json ? write_json : write_text)(std::cout, page);
   if (!std::cout.flush()) throw Failure("the output cannot be written");
 }
 
 void add_account_option(CLI::App& command, Manner& manner) {
   command.add_option("--as", manner.account,
                      "log on as this account; its password comes from CONSOLEDB_PASSWORD or is asked for");
+}
+
+void add_list_options(CLI::App& command, Manner& manner) {
+  CLI::Option* sort = command.add_option("--sort", manner.sort_column, "sort by the column of this heading");
+  command.add_flag("--descending", manner.descending, "sort in descending order")->needs(sort);
+  command.add_option("--export", manner.export_path, "write the list into this .xlsx file too");
 }
 
 }  // namespace
@@ -117,7 +129,8 @@ int main(int argc, char** argv) {
     for (const Parameter parameter : view.parameters) add_parameter(*command, parameter, request);
     command->add_flag("--json", manner.as_json, "print JSON");
     add_account_option(*command, manner);
-    command->final_callback([&] { status = perform(manner, [&] { print(view, request, manner.as_json); }); });
+    if (view.shows_list) add_list_options(*command, manner);
+    command->final_callback([&] { status = perform(manner, [&] { print(view, request, manner); }); });
   }
   show_command->final_callback([&] {
     if (!show_command->get_subcommands().empty()) return;

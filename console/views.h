@@ -54,6 +54,7 @@ struct View {
   std::vector<Parameter> parameters;
   /// Fills a page by the module's exports. @throws Failure
   void (*fill)(const Request& request, Page& page);
+  bool shows_list = false;  ///< one that can be sorted and exported
 };
 
 /// All views, and those of each subsystem.

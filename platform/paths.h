@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace consoledb::platform {
 
@@ -10,5 +12,7 @@ const char* settings_path() noexcept;
 const char* error_log_path() noexcept;
 /// Opens a text file for appending, null where that fails. Never waits, whatever stands in the file's place.
 std::FILE* open_to_append(const char* path) noexcept;
+/// The path, in GBK, of a file that stands beside the running program, however long it is.
+std::string path_beside_program(std::string_view file_name);
 
 }  // namespace consoledb::platform

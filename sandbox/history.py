@@ -125,7 +125,8 @@ class History:
 
     def chat(self):
         """Some clients talk with one or two parties each; each conversation has up to six times as many messages."""
-        for hdid in sorted(self.random.sample(self.clients, min(len(self.clients), 6))):
+        talkers = self.random.sample(self.clients, min(len(self.clients), 6))
+        for hdid in sorted({*talkers, self.clients[min(6, len(self.clients) - 1)]}):  # one that is known beforehand
             for name, number, tool in self.random.sample(PARTIES, self.random.randint(1, 2)):
                 for time in sorted(self.working_time() for _ in range(self.random.randint(1, 6 * self.records))):
                     yield (hdid, tool, self.random.choice(('发送', '接收')), f'用户{hdid}', str(90000 + hdid), name, number,

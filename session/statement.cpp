@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "session/gbk.h"
+
 namespace consoledb::session {
 namespace {
 
 bool is_integer(std::string_view text) {
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool is_gbk_pair(char first, char second) {
-  const auto lead = static_cast<unsigned char>(first);
-  const auto trail = static_cast<unsigned char>(second);
-  return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF;
 }
 
 /// Whether the server, reading on behind a literal's opening quote, finds its end just at `close`. This follows

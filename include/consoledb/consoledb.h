@@ -26,6 +26,7 @@
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"
 #include "consoledb/export.h"
+#include "consoledb/lists.h"
 #include "consoledb/org.h"
 #include "consoledb/session.h"
 #include "consoledb/tree_walk.h"

@@ -3,7 +3,10 @@
 /// @file
 /// What the module asks of the console's desktop beside controls. A host installs its own by
 /// `get_global_initdb()->desktop`; without one, it is the system's own on Windows, and elsewhere a headless one that
-/// writes message texts to the error stream, answers questions with "no" and knows no string resources.
+/// writes message texts to the error stream, answers questions with "no", and knows no string resources and no
+/// spreadsheet application.
+
+#include <memory>
 
 namespace consoledb {
 
@@ -17,6 +20,24 @@ inline constexpr int yes = 6;                         ///< "yes"
 inline constexpr int no = 7;                          ///< "no"
 }  // namespace message_box
 
+/// A spreadsheet application that a desktop has started, as an export of a list uses it: `open` once, then cells and
+/// widths, `show` at the end. Rows and columns count from 1; texts are zero-terminated GBK. A member throws where the
+/// application fails: the export then ends at once.
+class Spreadsheet {
+ public:
+  /// Lets the application go; what it shows stays open for the user. Must not throw.
+  virtual ~Spreadsheet() = default;
+
+  /// Opens a new workbook made from a template file, and its sheet of this name.
+  virtual void open(const char* workbook_template, const char* sheet) = 0;
+  /// Sets a cell of the sheet to a text, which is not converted to a number.
+  virtual void set_cell(int row, int column, const char* text) = 0;
+  /// Sets the width of the first `count` (0 or more) columns, in the application's unit: characters.
+  virtual void set_column_widths(int count, int width) = 0;
+  /// Shows the application to the user.
+  virtual void show() = 0;
+};
+
 /// What a host implements of its desktop. A member may throw; the export then takes its exception path.
 class Desktop {
  public:
@@ -29,6 +50,9 @@ class Desktop {
   /// Copies the string resource `id` of `module` into `buffer` of `size` bytes, cut to size - 1 and
   /// terminated. @return the number of bytes copied, 0 (and an empty text) where there is no such string.
   virtual int load_string(void* module, unsigned id, char* buffer, int size) = 0;
+
+  /// Starts the spreadsheet application. @return null where there is none.
+  virtual std::unique_ptr<Spreadsheet> start_spreadsheet() { return nullptr; }
 };
 
 }  // namespace consoledb

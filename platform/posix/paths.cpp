@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "platform/encoding.h"
+
 namespace consoledb::platform {
 
 const char* settings_path() noexcept { return "./QDSet.ini"; }
@@ -14,6 +18,10 @@ std::FILE* open_to_append(const char* path) noexcept {
   std::FILE* file = ::fdopen(descriptor, "a");
   if (file == nullptr) ::close(descriptor);
   return file;
+}
+
+std::string path_beside_program(std::string_view file_name) {
+  return utf8_to_gbk(std::filesystem::read_symlink("/proc/self/exe").replace_filename(file_name).string());
 }
 
 }  // namespace consoledb::platform

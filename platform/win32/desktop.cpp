@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/spreadsheet.h"
+
 namespace consoledb::platform {
 namespace {
 
@@ -15,6 +17,7 @@ class SystemDesktop final : public Desktop {
     if (module == nullptr) return 0;  // it would mean the program's own strings
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
   }
+  std::unique_ptr<Spreadsheet> start_spreadsheet() override { return start_spreadsheet_application(); }
 };
 
 }  // namespace

@@ -1,10 +1,42 @@
 #include "platform/paths.h"
 
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr UINT gbk = 936;
+
+/// With wide characters, because the second byte of some GBK characters is a "\\".
+std::wstring program_path() {
+  for (std::wstring path(MAX_PATH, L'\0');; path.resize(path.size() * 2)) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) throw std::runtime_error("the program's path is not known");
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+  }
+}
+
+}  // namespace
+
 namespace consoledb::platform {
 
 const char* settings_path() noexcept { return ".\\QDSet.ini"; }
 const char* error_log_path() noexcept { return "c:\\ConsoleError.txt"; }
 
 std::FILE* open_to_append(const char* path) noexcept { return std::fopen(path, "a"); }
+
+std::string path_beside_program(std::string_view file_name) {
+  std::wstring folder = program_path();
+  folder.resize(folder.find_last_of(L'\\') + 1);
+  const int wide_length = static_cast<int>(folder.size());
+  const int length = WideCharToMultiByte(gbk, 0, folder.data(), wide_length, nullptr, 0, nullptr, nullptr);
+  std::string path(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(gbk, 0, folder.data(), wide_length, path.data(), length, nullptr, nullptr);
+  return path += file_name;
+}
 
 }  // namespace consoledb::platform

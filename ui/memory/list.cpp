@@ -65,6 +65,7 @@ int MemoryList::GetNextSelectedItem(int start) const {
 }
 
 int MemoryList::FindItemByData(std::intptr_t data) const {
+  if (order_.is_being_found()) return order_.first_row(data);
   const auto found = std::ranges::find(rows_, data, &Row::data);
   return found != rows_.end() ? static_cast<int>(found - rows_.begin()) : -1;
 }
@@ -91,6 +92,18 @@ bool MemoryList::DeleteAllItems() {
 bool MemoryList::SelectItem(int row, bool selected) {
   if (!has_row(row)) return false;
   at(row).selected = selected;
+  redraw_.changed();
+  return true;
+}
+
+bool MemoryList::SortItems(ListCompare compare, std::intptr_t parameter) {
+  std::vector<std::intptr_t> data(rows_.size());
+  std::ranges::transform(rows_, data.begin(), &Row::data);
+  const std::vector<std::size_t> order = order_.find(data, compare, parameter);
+  if (order.size() != rows_.size()) return false;
+  std::deque<Row> sorted;
+  for (const std::size_t row : order) sorted.push_back(std::move(rows_[row]));
+  rows_ = std::move(sorted);
   redraw_.changed();
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "consoledb/controls.h"
+#include "ui/list_order.h"
 #include "ui/memory/redraw.h"
 
 namespace consoledb::ui {
@@ -32,6 +33,9 @@ class MemoryList : public CListCtrl {
 
   // What a host does beside the sink's own members.
   bool SelectItem(int row, bool selected);
+  /// Sorts the rows; equal ones keep their order. @param parameter the comparison's third argument.
+  /// @return false where the comparison changed the number of rows: then nothing is sorted.
+  bool SortItems(ListCompare compare, std::intptr_t parameter);
   [[nodiscard]] const RedrawCount& redraw() const { return redraw_; }
 
  private:
@@ -54,6 +58,7 @@ class MemoryList : public CListCtrl {
 
   std::vector<CString> headings_;
   std::deque<Row> rows_;  ///< a row is put before the first, or behind the last, in constant time
+  ListOrder order_;
   RedrawCount redraw_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <unordered_map>
+#include <vector>
+
 namespace consoledb::ui {
 namespace {
 
@@ -12,6 +15,18 @@ constexpr UINT unchecked_state = INDEXTOSTATEIMAGEMASK(1);
 char* as_text(const char* text) { return const_cast<char*>(text); }
 
 WPARAM as_index(int row) { return static_cast<WPARAM>(row); }
+
+/// The place that a sort gives to rows of some data.
+using Places = std::unordered_map<std::intptr_t, int>;
+
+int CALLBACK compare_places(LPARAM first, LPARAM second, LPARAM parameter) {
+  const auto& places = *reinterpret_cast<const Places*>(parameter);
+  const auto place_of = [&](LPARAM data) {
+    const auto found = places.find(data);
+    return found != places.end() ? found->second : -1;
+  };
+  return place_of(first) - place_of(second);
+}
 
 }  // namespace
 
@@ -75,6 +90,7 @@ int Win32List::GetNextSelectedItem(int start) const {
 }
 
 int Win32List::FindItemByData(std::intptr_t data) const {
+  if (order_.is_being_found()) return order_.first_row(data);
   LVFINDINFOA find{};
   find.flags = LVFI_PARAM;
   find.lParam = data;
@@ -97,5 +113,15 @@ bool Win32List::GetColumnText(int column, CString* text) const {
 
 bool Win32List::DeleteItem(int row) { return window_.change(LVM_DELETEITEM, as_index(row)) != 0; }
 bool Win32List::DeleteAllItems() { return window_.change(LVM_DELETEALLITEMS) != 0; }
+
+bool Win32List::SortItems(ListCompare compare, std::intptr_t parameter) {
+  std::vector<std::intptr_t> data;
+  for (int row = 0; row < GetItemCount(); ++row) data.push_back(GetItemData(row));
+  Places places;
+  int place = 0;
+  for (const std::size_t row : order_.find(data, compare, parameter)) places.try_emplace(data[row], place++);
+  return window_.change(LVM_SORTITEMS, reinterpret_cast<WPARAM>(&places), reinterpret_cast<LPARAM>(compare_places)) !=
+         0;
+}
 
 }  // namespace consoledb::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoledb/controls.h"
+#include "ui/list_order.h"
 #include "ui/win32/window.h"
 
 namespace consoledb::ui {
@@ -25,8 +26,15 @@ class Win32List : public CListCtrl {
   bool DeleteItem(int row) override;
   bool DeleteAllItems() override;
 
+  // What a host does beside the sink's own members.
+  /// Sorts the rows by the control's own sort. The control may answer nothing while it sorts, so all comparisons are
+  /// made before. Of several rows with the same data the comparison sees the first.
+  /// @param parameter the comparison's third argument. @return false where the control refused.
+  bool SortItems(ListCompare compare, std::intptr_t parameter);
+
  private:
   Window window_;
+  ListOrder order_;
 };
 
 }  // namespace consoledb::ui

@@ -1,0 +1,62 @@
+#include "console/desktop.h"
+
+#include <xlsxwriter.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/text.h"
+
+namespace consoledb::console {
+namespace {
+
+void check(lxw_error error) {
+  if (error != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(error));
+}
+
+class WorkbookFile final : public Spreadsheet {
+ public:
+  explicit WorkbookFile(const std::string& path) : book_(workbook_new(path.c_str())) {
+    if (book_ == nullptr) throw std::bad_alloc();
+  }
+
+  void open(const char* /*workbook_template*/, const char* sheet) override {
+    sheet_ = workbook_add_worksheet(book_.get(), sheet);
+    if (sheet_ == nullptr) throw std::runtime_error("the sheet cannot be made");
+  }
+  void set_cell(int row, int column, const char* text) override {
+    check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                 ui::to_utf8(text).c_str(), nullptr));
+  }
+  void set_column_widths(int count, int width) override {
+    if (count > 0) check(worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(count - 1), width, nullptr));
+  }
+  void show() override { check(workbook_close(book_.release())); }
+
+ private:
+  struct Free {
+    void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
+  };
+  std::unique_ptr<lxw_workbook, Free> book_;  ///< until it is written
+  lxw_worksheet* sheet_ = nullptr;
+};
+
+}  // namespace
+
+int ConsoleDesktop::show_message_box(const char* text, const char* caption, unsigned style) {
+  std::cerr << ui::to_utf8(caption) << ": " << ui::to_utf8(text) << '\n';
+  return style == message_box::yes_no_exclamation ? message_box::no : message_box::ok;
+}
+
+int ConsoleDesktop::load_string(void* /*module*/, unsigned /*id*/, char* buffer, int /*size*/) {
+  buffer[0] = '\0';
+  return 0;
+}
+
+std::unique_ptr<Spreadsheet> ConsoleDesktop::start_spreadsheet() {
+  if (workbook_path_.empty()) return nullptr;
+  return std::make_unique<WorkbookFile>(workbook_path_);
+}
+
+}  // namespace consoledb::console
