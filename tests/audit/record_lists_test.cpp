@@ -193,6 +193,32 @@ TEST_F(RecordLists, OwnLogsAndClientsAreRestrictedExceptByTheFilters) {
                           StartsWith("Console!CRecordClientWarnView::OnMenuitSeclect()   error:")));
 }
 
+/// A list that does something when its second row is inserted.
+struct InterruptedList : ui::MemoryList {
+  explicit InterruptedList(std::function<void()> what)
+      : MemoryList(std::vector<CString>(3)), interrupt(std::move(what)) {}
+  int InsertItem(int row, const char* text) override {
+    if (GetItemCount() == 1) interrupt();
+    return MemoryList::InsertItem(row, text);
+  }
+  std::function<void()> interrupt;
+};
+
+TEST_F(RecordLists, WhatHappensInTheMiddleOfAFillIsTold) {
+  alter_schema("insert into QD_Get_Web(ID) values(1),(2),(3)");
+  InterruptedList dropped([&] { server.run("drop table QD_Get_Web"); });
+  set_list_webaudit_max(&dropped, 10, "select ID,'','','' from QD_Get_Web");
+  EXPECT_EQ(dropped.GetItemCount(), 3);
+  EXPECT_THAT(take_log(), IsEmpty());
+
+  InterruptedList killed([&] { server.kill_module_connections(); });
+  set_list_webaudit_max(&killed, 1'000'000, "select seq,repeat('x',1000),'','' from seq_1_to_100000");
+  EXPECT_LT(killed.GetItemCount(), 100'000);
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!CGetURLListView::Init()  mysql_use_result error:Lost connection")));
+  EXPECT_TRUE(usable());
+}
+
 int now_minute = 0;
 platform::LocalTime now() { return {2026, 1, 2, now_minute / 60, now_minute % 60, 0, 0}; }
 
