@@ -38,10 +38,10 @@ void append_message(CString& text, const Row& row) {
 
 void init_chat_msg(int* pageCount, int* currentPage, int hdid, CString* text, const char* remoteName) noexcept {
   guarded("Console!CRecordChatFormview::InitMess   error:%d\n", [&] {
-    required(pageCount);
-    required(currentPage);
     required(text).Empty();
     if (hdid <= 0 || remoteName == nullptr) return;
+    required(pageCount);
+    required(currentPage);
     const auto counts =
         column(main_db(), "Console!CRecordChatFormview::InitMess ",
                "SELECT  count(*) as 'NUM'  FROM QD_Get_Chat WHERE (HDID = %d) and RemoveName='%s'", hdid, remoteName);

@@ -11,13 +11,11 @@
 namespace consoledb::console {
 namespace {
 
-void check(lxw_error error) {
-  if (error != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(error));
-}
-
 class WorkbookFile final : public Spreadsheet {
  public:
-  explicit WorkbookFile(const std::string& path) : book_(workbook_new(path.c_str())) {
+  /// @param failure gets the reason where a call fails.
+  WorkbookFile(const std::string& path, std::string& failure) : failure_(failure), book_(workbook_new(path.c_str())) {
+    failure_.clear();
     if (book_ == nullptr) throw std::bad_alloc();
   }
 
@@ -27,17 +25,25 @@ class WorkbookFile final : public Spreadsheet {
   }
   void set_cell(int row, int column, const char* text) override {
     check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
-                                 ui::to_utf8(text).c_str(), nullptr));
+                                 ui::to_utf8(text).c_str(), nullptr),
+          "row " + std::to_string(row) + ", column " + std::to_string(column));
   }
   void set_column_widths(int count, int width) override {
-    if (count > 0) check(worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(count - 1), width, nullptr));
+    if (count > 0) check(worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(count - 1), width, nullptr), "widths");
   }
-  void show() override { check(workbook_close(book_.release())); }
+  void show() override { check(workbook_close(book_.release()), "writing the file"); }
 
  private:
+  void check(lxw_error error, const std::string& what) {
+    if (error == LXW_NO_ERROR) return;
+    failure_ = what + ": " + lxw_strerror(error);
+    throw std::runtime_error(failure_);
+  }
+
   struct Free {
     void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
   };
+  std::string& failure_;
   std::unique_ptr<lxw_workbook, Free> book_;  ///< until it is written
   lxw_worksheet* sheet_ = nullptr;
 };
@@ -56,7 +62,7 @@ int ConsoleDesktop::load_string(void* /*module*/, unsigned /*id*/, char* buffer,
 
 std::unique_ptr<Spreadsheet> ConsoleDesktop::start_spreadsheet() {
   if (workbook_path_.empty()) return nullptr;
-  return std::make_unique<WorkbookFile>(workbook_path_);
+  return std::make_unique<WorkbookFile>(workbook_path_, export_failure_);
 }
 
 }  // namespace consoledb::console

@@ -17,8 +17,11 @@ class ConsoleDesktop : public Desktop {
   int load_string(void* module, unsigned id, char* buffer, int size) override;
   /// The workbook has no template, and is written when it is shown.
   std::unique_ptr<Spreadsheet> start_spreadsheet() override;
+  /// Why the last export failed, empty where it did not.
+  [[nodiscard]] const std::string& export_failure() const { return export_failure_; }
 
  private:
+  std::string export_failure_;
   std::string workbook_path_;
 };
 

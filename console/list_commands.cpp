@@ -1,12 +1,10 @@
 #include "console/list_commands.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 
 #include "console/connection.h"
-#include "console/desktop.h"
 #include "consoledb/lists.h"
-#include "consoledb/session.h"
 #include "ui/text.h"
 
 namespace consoledb::console {
@@ -23,26 +21,34 @@ int column_of(const ui::MemoryList& list, const std::string& heading) {
   throw Failure("there is no column \"" + heading + "\"; there are: " + known);
 }
 
-bool is_number(const std::string& text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+/// Of a size that the module's comparison reads.
+bool is_number(std::string_view text) {
+  constexpr std::size_t most_digits = 9;
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && text.size() <= most_digits &&
+         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool is_time_of_day(const std::string& text) {
-  int hours = 0;
-  int minutes = 0;
-  return std::sscanf(text.c_str(), "%d点%d分", &hours, &minutes) == 2;
+/// "H点M分", or what stands in its place where a program still runs.
+bool is_time_of_day(std::string_view text) {
+  constexpr std::string_view hour_mark = "点";
+  constexpr std::string_view minute_mark = "分";
+  if (text == "正在运行") return true;
+  const std::size_t hours = text.find(hour_mark);
+  if (hours == std::string_view::npos || !text.ends_with(minute_mark)) return false;
+  const std::string_view minutes = text.substr(hours + hour_mark.size());
+  return is_number(text.substr(0, hours)) && is_number(minutes.substr(0, minutes.size() - minute_mark.size()));
 }
 
 int sort_type(const ui::MemoryList& list, int column) {
-  int numbers = 0;
-  int times = 0;
-  for (int row = 0; row < list.GetItemCount(); ++row) {
-    const std::string text = ui::to_utf8(list.GetItemText(row, column));
-    numbers += is_number(text) ? 1 : 0;
-    times += is_time_of_day(text) ? 1 : 0;
-  }
-  if (numbers == list.GetItemCount()) return list_sort::as_integers;
-  return times > 0 ? list_sort::as_times_of_day : list_sort::as_texts;
+  const auto all_are = [&](bool (*form)(std::string_view)) {
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      if (!form(ui::to_utf8(list.GetItemText(row, column)))) return false;
+    }
+    return true;
+  };
+  if (all_are(is_number)) return list_sort::as_integers;
+  return all_are(is_time_of_day) ? list_sort::as_times_of_day : list_sort::as_texts;
 }
 
 }  // namespace
@@ -53,12 +59,8 @@ void sort_list(ui::MemoryList& list, const std::string& heading, bool descending
   list.SortItems(ListCompareProc, reinterpret_cast<std::intptr_t>(static_cast<CListCtrl*>(&list)));
 }
 
-void export_list(ui::MemoryList& list, const std::string& path) {
-  ConsoleDesktop desktop(path);
-  get_global_initdb()->desktop = &desktop;
-  const bool written = !ExportExcelFile(&list).IsEmpty();
-  get_global_initdb()->desktop = nullptr;
-  if (!written) throw Failure("the list cannot be written to " + path);
+void export_list(ui::MemoryList& list, const ConsoleDesktop& desktop) {
+  if (ExportExcelFile(&list).IsEmpty()) throw Failure("the list cannot be exported: " + desktop.export_failure());
 }
 
 }  // namespace consoledb::console

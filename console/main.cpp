@@ -10,6 +10,7 @@
 #include "console/render.h"
 #include "console/views.h"
 #include "consoledb/org.h"
+#include "consoledb/session.h"
 #include "ui/text.h"
 
 namespace {
@@ -51,7 +52,8 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
     case Parameter::conversation:
       command.add_option("--with", request.party, "with whom; otherwise with the first of those that it talked with");
       command.add_option("--page", request.number, "a page of 100 messages, from 1; otherwise the newest 100")
-          ->transform(decimal);
+          ->transform(decimal)
+          ->check(CLI::Range(1, 1'000'000));
       break;
     case Parameter::period:
       command.add_option("--from", request.from, "the first day, as in 2026-01-31");
@@ -69,15 +71,26 @@ struct Manner {
   std::string export_path;
 };
 
+/// The module's desktop for as long as it lives.
+class InstalledDesktop {
+ public:
+  explicit InstalledDesktop(ConsoleDesktop& desktop) { consoledb::get_global_initdb()->desktop = &desktop; }
+  ~InstalledDesktop() { consoledb::get_global_initdb()->desktop = nullptr; }
+  InstalledDesktop(const InstalledDesktop&) = delete;
+  InstalledDesktop& operator=(const InstalledDesktop&) = delete;
+};
+
 /// Runs one command in a session. A failure, and whatever it adds to the error log, is told on the error stream.
 /// @return the exit code.
-int perform(const Manner& manner, const std::function<void()>& command) {
+int perform(const Manner& manner, const std::function<void(const ConsoleDesktop&)>& command) {
+  ConsoleDesktop desktop(manner.export_path);
+  const InstalledDesktop installed(desktop);
   try {
     const ErrorLogWatch log;
     std::string failure;
     try {
       connect(manner.account);
-      command();
+      command(desktop);
     } catch (const Failure& told) {
       failure = told.what();
     }
@@ -92,11 +105,11 @@ int perform(const Manner& manner, const std::function<void()>& command) {
   }
 }
 
-void print(const View& view, const Request& request, const Manner& manner) {
+void print(const View& view, const Request& request, const Manner& manner, const ConsoleDesktop& desktop) {
   Page page;
   view.fill(request, page);
   if (page.list && !manner.sort_column.empty()) sort_list(*page.list, manner.sort_column, manner.descending);
-  if (page.list && !manner.export_path.empty()) export_list(*page.list, manner.export_path);
+  if (page.list && !manner.export_path.empty()) export_list(*page.list, desktop);
   (manner.as_json ? write_json : write_text)(std::cout, page);
   if (!std::cout.flush()) throw Failure("the output cannot be written");
 }
@@ -130,7 +143,9 @@ int main(int argc, char** argv) {
     command->add_flag("--json", manner.as_json, "print JSON");
     add_account_option(*command, manner);
     if (view.shows_list) add_list_options(*command, manner);
-    command->final_callback([&] { status = perform(manner, [&] { print(view, request, manner); }); });
+    command->final_callback([&] {
+      status = perform(manner, [&](const ConsoleDesktop& desktop) { print(view, request, manner, desktop); });
+    });
   }
   show_command->final_callback([&] {
     if (!show_command->get_subcommands().empty()) return;
@@ -145,8 +160,10 @@ int main(int argc, char** argv) {
   rename_command->add_option("ID", department, "the department's number")->required();
   rename_command->add_option("NAME", name, "its new name")->required();
   add_account_option(*rename_command, manner);
-  rename_command->final_callback(
-      [&] { status = perform(manner, [&] { consoledb::update_dep_name(department, consoledb::ui::to_gbk(name)); }); });
+  rename_command->final_callback([&] {
+    status = perform(
+        manner, [&](const ConsoleDesktop&) { consoledb::update_dep_name(department, consoledb::ui::to_gbk(name)); });
+  });
   CLI11_PARSE(app, argc, argv);
   return status;
 }

@@ -12,10 +12,25 @@
 namespace consoledb::console {
 namespace {
 
+/// A text that comes from a client, for a terminal: its control characters do nothing there. Line breaks stay.
+std::string printable(const std::string& utf8) {
+  std::string text;
+  for (std::size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    const bool is_c1 = byte == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0;
+    if (is_c1) ++at;
+    const bool acts = is_c1 || byte == 0x7F || (byte < 0x20 && byte != '\n' && byte != '\t');
+    text += acts ? "\uFFFD" : utf8.substr(at, 1);
+  }
+  return text;
+}
+
+std::string printable(const CString& text) { return printable(ui::to_utf8(text)); }
+
 std::string as_text(const Field& field) {
   if (const auto* number = std::get_if<int>(&field.value)) return std::to_string(*number);
   if (const auto* flag = std::get_if<bool>(&field.value)) return *flag ? "yes" : "no";
-  return std::get<std::string>(field.value);
+  return printable(std::get<std::string>(field.value));
 }
 
 const char* mark_of(int image) {
@@ -74,7 +89,7 @@ void write_list(std::ostream& out, const ui::MemoryList& list) {
 /// A text whose lines end in CR LF.
 void write_lines(std::ostream& out, std::string text) {
   std::erase(text, '\r');
-  out << text;
+  out << printable(text);
 }
 
 std::string json_key(std::string name) {
@@ -101,7 +116,7 @@ void write_text(std::ostream& out, const Page& page) {
       out << (tree.GetNextSiblingItem(above[level]) != nullptr ? "│  " : "   ");
     }
     if (!above.empty()) out << (tree.GetNextSiblingItem(item) != nullptr ? "├─ " : "└─ ");
-    out << mark_of(tree.GetItemImage(item)) << ui::to_utf8(tree.GetItemText(item)) << '\n';
+    out << mark_of(tree.GetItemImage(item)) << printable(tree.GetItemText(item)) << '\n';
     return false;
   });
 }

@@ -42,7 +42,8 @@ void copy_list(const CListCtrl& list, Spreadsheet& sheet) {
 CString ExportExcelFile(CListCtrl* list) noexcept {
   return session::guarded("Console!ExportExcelFile   error:%d\n", CString(), [&] {
     const CListCtrl& source = session::required(list);
-    const std::unique_ptr<Spreadsheet> sheet = session::desktop().start_spreadsheet();
+    std::unique_ptr<Spreadsheet> sheet = session::desktop().start_spreadsheet();
+    if (sheet == nullptr) sheet = platform::default_desktop().start_spreadsheet();
     if (sheet == nullptr) return CString();
     CString workbook_template(platform::path_beside_program("hc.xlt"));
     sheet->open(workbook_template.GetString(), "sheet1");

@@ -11,7 +11,8 @@
 ///     passed by value is the module's copy. Pointers that an export returns stay the module's.
 ///  4. Encoding. Every text is GBK (code page 936).
 ///  5. Failure. No exception leaves an export. A failure is written to the error log ("c:\ConsoleError.txt";
-///     elsewhere than on Windows "./ConsoleError.txt") and told by the documented value. No message box tells of the
+///     elsewhere than on Windows "./ConsoleError.txt") and told by the documented value,
+///     unless the export's description says otherwise. No message box tells of the
 ///     database, but for the account that save_system_account_inf does not find again.
 ///  6. Required pointers. A null control or out-parameter takes the export's exception path.
 ///  7. Values. Text values go into statements as they are. A value that would end its own quotes makes the

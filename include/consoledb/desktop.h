@@ -51,7 +51,7 @@ class Desktop {
   /// terminated. @return the number of bytes copied, 0 (and an empty text) where there is no such string.
   virtual int load_string(void* module, unsigned id, char* buffer, int size) = 0;
 
-  /// Starts the spreadsheet application. @return null where there is none.
+  /// Starts the host's own spreadsheet application. @return null for the system's; there is one on Windows only.
   virtual std::unique_ptr<Spreadsheet> start_spreadsheet() { return nullptr; }
 };
 

@@ -113,7 +113,7 @@ TEST_F(ChatPages, WhatCannotBeOpened) {
   text = "before";
   init_chat_msg(nullptr, &current, 7, &text, "李芳");
   init_chat_msg(&pages, nullptr, 7, &text, "李芳");
-  EXPECT_EQ(text, "before");
+  EXPECT_EQ(text, "");
   init_chat_msg(&pages, &current, 7, nullptr, "李芳");
   init_chat_msg(&pages, &current, 7, &text, "x' or '1'='1");
   EXPECT_EQ(text, "");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "consoledb/audit.h"
+#include "session/query.h"
 #include "tests/support/tree_text.h"
 #include "tests/support/world.h"
 
@@ -37,6 +38,16 @@ TEST_F(ChatTree, ShowsDepartmentsClientsAndRemoteParties) {
   tree.DeleteAllItems();
   insert_chat_tree_usr(&tree, nullptr, 1, 0);
   EXPECT_EQ(lines(tree).size(), 7U);
+  EXPECT_THAT(take_log(), IsEmpty());
+  {
+    // The parties can be asked for in the middle of another result.
+    session::Rows rows = session::query(session::main_db(), "Main ", "select 1 union select 2");
+    ASSERT_NE(rows.begin(), rows.end());
+    ui::MemoryTree parties;
+    insert_chat_tree_msg(&parties, nullptr, 11);
+    EXPECT_EQ(lines(parties).size(), 4U);
+    EXPECT_EQ(is_conn_enable(11), 0);
+  }
   EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_EQ(tree.redraw().suspensions(), 0);
   EXPECT_EQ(tree.redraw().repaints(), 3);

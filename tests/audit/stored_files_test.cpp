@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
 #include "session/query.h"
@@ -137,6 +139,17 @@ TEST_F(UnconnectedPrintFiles, AServerThatStopsInTheMiddleIsASilentFailure) {
   alter_schema("drop view QD_Get_Print_File");
 }
 
+/// The most memory that the process has held; 0 where that is not known, or where a sanitizer takes a part of it.
+long peak_kilobytes() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+#endif
+  return 0;
+}
+
 TEST_F(UnconnectedPrintFiles, SixtyFourMegabytesAreReadInSeconds) {
   alter_server("set global max_allowed_packet=268435456", "set global max_allowed_packet=default");
   alter_schema(
@@ -148,6 +161,7 @@ TEST_F(UnconnectedPrintFiles, SixtyFourMegabytesAreReadInSeconds) {
   const std::int64_t start = platform::steady_milliseconds();
   get_file_buffers(5, &contents);
   EXPECT_LT(platform::steady_milliseconds() - start, 30'000);
+  EXPECT_LT(peak_kilobytes(), 4L * 65'536);
   alter_schema("drop view QD_Get_Print_File");
   ASSERT_EQ(contents.GetSize(), 1);
   EXPECT_EQ(contents[0].GetLength(), 67108864);
