@@ -1,5 +1,6 @@
 /// @file
-/// Filling the platform's list view at index 0, with redraw suspended and not, and sorting it: prints milliseconds.
+/// Filling the platform's list view at index 0, with redraw suspended and not, sorting it, and filling it by the module
+/// from the database that the settings file names, against the bare client: prints milliseconds.
 
 #include <windows.h>
 
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "consoledb/audit.h"
 #include "consoledb/lists.h"
+#include "consoledb/session.h"
 #include "ui/win32/list.h"
 
 namespace {
@@ -52,6 +55,11 @@ Fill fill(HWND view, int rows, bool suspended) {
   return {row, time};
 }
 
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
 /// Sorts shuffled numbers; the median of 15 runs.
 void print_sort(HWND view, int rows, bool quick) {
   Win32List list(view);
@@ -72,9 +80,54 @@ void print_sort(HWND view, int rows, bool quick) {
       UpdateWindow(view);
     }));
   }
-  std::ranges::sort(times);
-  std::printf("sorting %d rows: %.1f ms (median of %d)\n", rows, times[times.size() / 2],
-              static_cast<int>(times.size()));
+  std::printf("sorting %d rows: %.1f ms (median of %d)\n", rows, median(times), static_cast<int>(times.size()));
+  std::fflush(stdout);
+}
+
+/// Reads a result as the bare client does. @return whether there was one.
+bool read_bare(MYSQL& handle, const std::string& sql) {
+  if (mysql_real_query(&handle, sql.data(), static_cast<unsigned long>(sql.size())) != 0) return false;
+  MYSQL_RES* result = mysql_use_result(&handle);
+  while (mysql_fetch_row(result) != nullptr) {
+  }
+  mysql_free_result(result);
+  return true;
+}
+
+/// The module's filler and the bare client in turn; the medians of 15 pairs.
+void print_filler(HWND view, int rows, bool quick) {
+  using namespace consoledb;
+  MYSQL handle;
+  mysql_init(&handle);
+  const unsigned tcp = MYSQL_PROTOCOL_TCP;
+  mysql_options(&handle, MYSQL_OPT_PROTOCOL, &tcp);
+  init_database_server(nullptr, "bench");
+  const bool connected = connect_batabase_server(get_database_ip(), get_database_account(), get_database_password(),
+                                                 get_database_svr_port()) == 1 &&
+                         mysql_real_connect(&handle, get_database_ip().GetString(), get_database_account().GetString(),
+                                            get_database_password().GetString(), "QDsoftdb",
+                                            static_cast<unsigned>(get_database_svr_port()), nullptr, 0) != nullptr;
+  if (!connected) {
+    std::printf("no database\n");
+    return;
+  }
+  const std::string sql =
+      "select seq,concat('PC-',seq),'http://news.example.cn/','2026-11-24 08:00:00' from seq_1_to_" +
+      std::to_string(rows);
+  Win32List list(view);
+  std::vector<double> bare, ours;
+  for (int pair = 0; pair < (quick ? 1 : 15); ++pair) {
+    list.DeleteAllItems();
+    UpdateWindow(view);
+    bare.push_back(milliseconds([&] { read_bare(handle, sql); }));
+    ours.push_back(milliseconds([&] {
+      set_list_webaudit_max(&list, rows, sql.c_str());
+      UpdateWindow(view);
+    }));
+  }
+  mysql_close(&handle);
+  std::printf("filling %d rows from the database: %.1f ms, the bare client %.1f ms (medians of %d pairs)\n",
+              list.GetItemCount(), median(ours), median(bare), static_cast<int>(ours.size()));
   std::fflush(stdout);
 }
 
@@ -92,6 +145,7 @@ int main() {
   }
   const bool quick = std::getenv("BENCH_QUICK") != nullptr;
   const std::vector<int> sizes = quick ? std::vector{100} : std::vector{1'000, 10'000};
+  for (const int rows : sizes) print_filler(view, rows, quick);
   for (const int rows : sizes) print_sort(view, rows, quick);
   for (const int rows : sizes) {
     for (const bool suspended : {true, false}) {

@@ -60,6 +60,8 @@ class History:
         yield insert('QD_Policy_Isoalation(HDID,nState)', list(zip(isolated, (0, 2))))
         warned = [('10.9.0.5:445', hdid, f'{self.now:%F %T}') for hdid in isolated]
         yield insert('QD_client_ConnectWarn(Target,HDID,nTime)', warned)
+        contents = [(job, f'第{job}份打印文件的内容') for job in range(1, min(3, self.records) + 1)]
+        yield from inserts('QD_Get_Print_File(ProjectID,FileContent)', contents)
         yield from inserts('QD_Get_Chat(HDID,tool,SendRec,LocaName,LocaNum,RemoveName,RemoveNum,ChatContent,DataTime)',
                            self.chat())
 
