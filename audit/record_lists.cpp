@@ -1,8 +1,9 @@
-#include <cstdio>
+#include <array>
 #include <cstring>
 
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
+#include "session/numbers.h"
 #include "session/role_text.h"
 
 namespace consoledb {
@@ -48,13 +49,24 @@ const char* roles(const Row& row, unsigned column, CString& space) {
   return space.GetString();
 }
 
+/// Reads "year-month-day hour:minute:second". @return whether the text begins with it.
+bool read_date_time(const char* text, std::array<std::int32_t, 6>& numbers) {
+  const char* separator = "-- ::";
+  for (std::int32_t& number : numbers) {
+    text = session::read_int32(text, number);
+    if (text == nullptr) return false;
+    if (*separator != '\0' && *text++ != *separator++) return false;
+  }
+  return true;
+}
+
 /// The time of a date-time, empty where it is none.
 const char* time_alone(const Row& row, unsigned column, CString& space) {
-  unsigned year, month, day, hour, minute, second;
-  const int read =
-      std::sscanf(row.text(column), "%4u-%2u-%2u %2u:%2u:%2u", &year, &month, &day, &hour, &minute, &second);
-  if (read != 6 || hour > 23 || minute > 59 || second > 59) return "";
-  space.Format("%02u:%02u:%02u", hour, minute, second);
+  std::array<std::int32_t, 6> numbers{};
+  if (!read_date_time(row.text(column), numbers)) return "";
+  const auto [year, month, day, hour, minute, second] = numbers;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return "";
+  space.Format("%02d:%02d:%02d", hour, minute, second);
   return space.GetString();
 }
 

@@ -1,5 +1,6 @@
+#include <array>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <utility>
 
 #include "console/connection.h"
@@ -132,17 +133,26 @@ const AuditKind kinds[] = {
      AuditKind::of_accounts},
 };
 
-/// A day of the calendar as the system writes it.
+/// A day of the calendar, given as in "2026-01-31", as the system writes it.
 CString day(const std::string& text) {
-  int year = 0;
-  unsigned month = 0;
-  unsigned day = 0;
-  char behind = '\0';
-  const bool read = std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &behind) == 3;
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-  if (!read || !date.ok()) throw Failure("\"" + text + "\" is no day; write it as in 2026-01-31");
+  std::array<int, 3> parts{};
+  const char* at = text.c_str();
+  const char* const end = at + text.size();
+  bool read = true;
+  for (int& part : parts) {
+    if (&part != parts.data()) read = read && at != end && *at++ == '-';
+    const auto result = std::from_chars(at, end, part);
+    read = read && result.ec == std::errc();
+    at = result.ptr;
+  }
+  const auto [year, month, day] = parts;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (!read || at != end || year < 1000 || year > 9999 || !date.ok()) {
+    throw Failure("\"" + text + "\" is no day; write it as in 2026-01-31");
+  }
   CString written;
-  written.Format("%d-%d-%d", year, static_cast<int>(month), static_cast<int>(day));
+  written.Format("%d-%d-%d", year, month, day);
   return written;
 }
 
