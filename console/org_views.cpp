@@ -30,8 +30,13 @@ void fill_client(const Request& request, Page& page) {
   CString name;
   if (get_usr_ip_name(request.hdid, &address, &name) == 0) throw Failure("the client cannot be looked up");
   if (address == unset) throw Failure("there is no client " + std::to_string(request.hdid));
-  CString pc, work_group, user, remark;
-  ui::MemoryCombo departments, levels, leaders;
+  CString pc;
+  CString work_group;
+  CString user;
+  CString remark;
+  ui::MemoryCombo departments;
+  ui::MemoryCombo levels;
+  ui::MemoryCombo leaders;
   update_user_inf_edit(request.hdid, &pc, &work_group, &user, &remark, &departments, &levels, &leaders);
   page.fields = {{"hdid", request.hdid},
                  {"address", ui::to_utf8(address)},
