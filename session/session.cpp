@@ -20,8 +20,6 @@ DatabaseSession::DatabaseSession()
       lastAccount(get_last_system_logon_account()) {}
 
 DatabaseSession::~DatabaseSession() {
-  if (svrSocket != -1) platform::close_socket(svrSocket);
-  svrSocket = -1;
   if (recvThread != -1) platform::close_handle(recvThread);
   recvThread = -1;
 }

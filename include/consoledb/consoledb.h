@@ -27,5 +27,7 @@
 #include "consoledb/desktop.h"
 #include "consoledb/export.h"
 #include "consoledb/org.h"
+#include "consoledb/packet.h"
+#include "consoledb/serverlink.h"
 #include "consoledb/session.h"
 #include "consoledb/tree_walk.h"

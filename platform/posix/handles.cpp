@@ -5,7 +5,6 @@
 
 namespace consoledb::platform {
 
-void close_socket(std::intptr_t socket) noexcept { ::close(static_cast<int>(socket)); }
 void shut_down_socket(std::intptr_t socket) noexcept { ::shutdown(static_cast<int>(socket), SHUT_RDWR); }
 void close_handle(std::intptr_t handle) noexcept { ::close(static_cast<int>(handle)); }
 
