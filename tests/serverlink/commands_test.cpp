@@ -117,17 +117,23 @@ TEST_F(Commands, AServerThatStallsEndsTheLinkInTime) {
 
 TEST_F(Commands, ManySendersAndReconnectsKeepPacketsWhole) {
   std::atomic<bool> stop = false;
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
   const auto send_until_stop = [&](std::uint16_t command) {
     const std::string payload(command, static_cast<char>(command));
     PacketHeader header;
     header.command = command;
     header.payloadLength = command;
-    while (!stop) SendDatatoServer(&header, payload.data(), command);
+    while (!stop) {
+      if (SendDatatoServer(&header, payload.data(), command) == 0) pause();
+    }
   };
   std::thread console(send_until_stop, 40);
   std::thread other(send_until_stop, 900);
   std::thread heartbeat([&] {
-    while (!stop) serverlink::send_heartbeat();
+    while (!stop) {
+      serverlink::send_heartbeat();
+      pause();
+    }
   });
 
   for (int round = 0; round < 20; ++round) {
