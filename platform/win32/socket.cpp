@@ -54,7 +54,7 @@ bool set_blocking(SOCKET socket, bool blocking) noexcept {
 bool await_connection(SOCKET socket, const Deadline& deadline) noexcept {
   fd_set writable = set_of({socket});
   fd_set failed = set_of({socket});
-  const timeval time = deadline.left_for_select();
+  timeval time = deadline.left_for_select();
   const int ready = select(0, nullptr, &writable, &failed, &time);
   int error = ready == 0 ? WSAETIMEDOUT : WSAGetLastError();
   int size = sizeof error;
@@ -126,7 +126,7 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
   const Deadline deadline(milliseconds);
   fd_set readable = set_of({native(handle_)});
   if (stop != nullptr) readable.fd_array[readable.fd_count++] = native(stop->handle());
-  const timeval time = deadline.left_for_select();
+  timeval time = deadline.left_for_select();
   const int ready = select(0, &readable, nullptr, nullptr, &time);
   if (ready < 0) return Receipt::failed;
   if (stop != nullptr && stop->raised()) return Receipt::stopped;

@@ -52,7 +52,7 @@ bool StopSignal::wait(int milliseconds) const noexcept {
   fd_set waited;
   waited.fd_count = 1;
   waited.fd_array[0] = static_cast<SOCKET>(handle_);
-  const timeval time{milliseconds / 1000, milliseconds % 1000 * 1000};
+  timeval time{milliseconds / 1000, milliseconds % 1000 * 1000};
   select(0, &waited, nullptr, nullptr, &time);
   return raised_;
 }
