@@ -8,6 +8,8 @@ namespace consoledb::platform {
 const char* settings_path() noexcept;
 /// The error log.
 const char* error_log_path() noexcept;
+/// Makes or empties a file of bytes, opened for reading and writing; null where that fails. Never waits.
+std::FILE* open_to_replace(const char* path) noexcept;
 /// Opens a text file for appending, null where that fails. Never waits, whatever stands in the file's place.
 std::FILE* open_to_append(const char* path) noexcept;
 

@@ -42,4 +42,12 @@ void serverlink::send_heartbeat() noexcept {
   connect_status = send_packet(&header, sizeof header) ? 1 : 0;
 }
 
+void serverlink::send_heartbeats(const platform::StopSignal& stop) noexcept {
+  constexpr int interval_milliseconds = 5'000;
+  while (!stop.raised()) {
+    send_heartbeat();
+    stop.wait(interval_milliseconds);
+  }
+}
+
 }  // namespace consoledb

@@ -48,7 +48,6 @@ ConnectResult dial(platform::Socket& socket, const CString& address, std::uint16
   const std::optional<std::uint32_t> number = platform::parse_address(address.GetString());
   if (!number || !socket.connect(*number, port, limits().connect)) return ConnectResult::failed;
   if (!socket.switch_off_send_delay()) return ConnectResult::refused;
-  constexpr int receive_milliseconds = 2'000;
   socket.set_receive_time_out(receive_milliseconds);
   return ConnectResult::connected;
 }

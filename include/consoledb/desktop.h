@@ -5,6 +5,8 @@
 /// `get_global_initdb()->desktop`; without one, it is the system's own on Windows, and elsewhere a headless one that
 /// writes message texts to the error stream, answers questions with "no" and knows no string resources.
 
+#include <cstdint>
+
 namespace consoledb {
 
 /// Styles of a message box and the buttons that end it.
@@ -17,7 +19,8 @@ inline constexpr int yes = 6;                         ///< "yes"
 inline constexpr int no = 7;                          ///< "no"
 }  // namespace message_box
 
-/// What a host implements of its desktop. A member may throw; the export then takes its exception path.
+/// What a host implements of its desktop; the members with a body are for hosts with windows. A member may throw; the
+/// export then takes its exception path.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -29,6 +32,24 @@ class Desktop {
   /// Copies the string resource `id` of `module` into `buffer` of `size` bytes, cut to size - 1 and
   /// terminated. @return the number of bytes copied, 0 (and an empty text) where there is no such string.
   virtual int load_string(void* module, unsigned id, char* buffer, int size) = 0;
+
+  // What follows is called on the thread that receives the system server's messages, as show_message_box is too.
+
+  /// Finds a top-level window by its whole caption. @return what names it to the other members, null where there is
+  /// none.
+  virtual void* find_window(const char* /*caption*/) { return nullptr; }
+
+  /// @return whether the window is there; false for null.
+  virtual bool is_window(void* /*window*/) { return false; }
+
+  /// Hands a message of the system server to a window (on Windows by WM_COPYDATA) and waits until it was handled.
+  /// @param code what the message is  @param data `size` bytes, valid during the call; may be null where there are
+  /// none. A window that has gone handles nothing.
+  virtual void forward_message(void* /*window*/, std::uintptr_t /*code*/, const void* /*data*/,
+                               std::uint32_t /*size*/) {}
+
+  /// Writes a text for a developer, without a line break of its own (on Windows by OutputDebugStringA).
+  virtual void write_debug_text(const char* /*text*/) {}
 };
 
 }  // namespace consoledb

@@ -15,6 +15,13 @@ class SystemDesktop final : public Desktop {
     if (module == nullptr) return 0;  // it would mean the program's own strings
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
   }
+  void* find_window(const char* caption) override { return FindWindowA(nullptr, caption); }
+  bool is_window(void* window) override { return IsWindow(static_cast<HWND>(window)) != FALSE; }
+  void forward_message(void* window, std::uintptr_t code, const void* data, std::uint32_t size) override {
+    COPYDATASTRUCT record{code, size, const_cast<void*>(data)};
+    SendMessageA(static_cast<HWND>(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+  }
+  void write_debug_text(const char* text) override { OutputDebugStringA(text); }
 };
 
 }  // namespace

@@ -9,10 +9,11 @@
 
 namespace consoledb::test {
 
-/// A working directory and a system server; no database session and no link yet.
-class LinkTest : public WorkingDirectory {
+/// A world with a system server; no link yet.
+template <class World>
+class LinkWorld : public World {
  protected:
-  LinkTest() { init_database_server(nullptr, ""); }
+  LinkWorld() { init_database_server(nullptr, ""); }
 
   ServerSide connected(SystemServer& server) {
     if (connect_system_svr(CString(server.address())) != 1) throw std::runtime_error("no link");
@@ -29,5 +30,8 @@ class LinkTest : public WorkingDirectory {
   DatabaseSession& db = *get_global_initdb();
   SystemServer server_;
 };
+
+/// Without a database session.
+using LinkTest = LinkWorld<WorkingDirectory>;
 
 }  // namespace consoledb::test
