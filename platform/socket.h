@@ -60,7 +60,7 @@ class Socket {
   Receipt receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
                   const StopSignal* stop = nullptr) noexcept;
 
-  /// Ends the connection at once in both directions, and whatever waits on it.
+  /// Ends the connection at once in both directions. A wait that has begun ends with it, or in its own time.
   void shut_down() noexcept;
   void close() noexcept;
 

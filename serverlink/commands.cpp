@@ -35,17 +35,18 @@ int SendDatatoServer(PacketHeader* header, const void* payload, std::uint32_t le
 
 int get_connect_status() noexcept { return connect_status; }
 
-void serverlink::send_heartbeat() noexcept {
+void serverlink::send_heartbeat(const platform::StopSignal& stop) noexcept {
   PacketHeader header;
   header.command = heartbeat_command;
   header.sessionTag = std::atomic_ref(global_db.logonTime).load();  // the console may log on anew meanwhile
-  connect_status = send_packet(&header, sizeof header) ? 1 : 0;
+  const bool sent = send_packet(&header, sizeof header);
+  if (!stop.raised()) connect_status = sent ? 1 : 0;
 }
 
 void serverlink::send_heartbeats(const platform::StopSignal& stop) noexcept {
   constexpr int interval_milliseconds = 5'000;
   while (!stop.raised()) {
-    send_heartbeat();
+    send_heartbeat(stop);
     stop.wait(interval_milliseconds);
   }
 }

@@ -13,15 +13,15 @@
 namespace consoledb::serverlink {
 namespace {
 
-void forward(Desktop& desktop, int code, const void* data, std::size_t size) {
+void forward(Desktop& desktop, const platform::StopSignal& stop, int code, const void* data, std::size_t size) {
   const CString caption = message_window_caption();
   void* const window = desktop.find_window(caption.GetString());
-  if (!desktop.is_window(window)) return;
+  if (!desktop.is_window(window) || stop.raised()) return;
   desktop.forward_message(window, static_cast<std::uintptr_t>(code), data, static_cast<std::uint32_t>(size));
 }
 
-void forward(Desktop& desktop, const Message& message) {
-  forward(desktop, message.code, message.payload.data(), message.payload.size());
+void forward(Desktop& desktop, const platform::StopSignal& stop, const Message& message) {
+  forward(desktop, stop, message.code, message.payload.data(), message.payload.size());
 }
 
 void write_netstat(const std::string& text) {
@@ -29,9 +29,9 @@ void write_netstat(const std::string& text) {
   if (file != nullptr) std::fwrite(text.data(), 1, text.size(), file.get());
 }
 
-void answer_to_remote_assistance(Desktop& desktop, const Message& message) {
+void answer_to_remote_assistance(Desktop& desktop, const platform::StopSignal& stop, const Message& message) {
   if (message.parameter != 0) {
-    forward(desktop, message.code, nullptr, 0);
+    forward(desktop, stop, message.code, nullptr, 0);
   } else {
     desktop.show_message_box("该用户谢绝了您的远程协助请求，如果需要可以使用强制远程协助。", "拒绝",
                              message_box::plain);
@@ -63,28 +63,28 @@ void handle(const Message& message, Desktop& desktop, const platform::StopSignal
     switch (message.code) {
       case 101:
         write_netstat(message.payload);
-        forward(desktop, message);
+        forward(desktop, stop, message);
         break;
       case 102:
       case 103:
       case 104:
       case 105:
       case 131:
-        forward(desktop, message);
+        forward(desktop, stop, message);
         break;
       case 111:
-        answer_to_remote_assistance(desktop, message);
+        answer_to_remote_assistance(desktop, stop, message);
         break;
       case 113:
         remote_message_was_received(desktop, message.parameter, stop);
         break;
       case 135:
         desktop.write_debug_text("Console!文件全盘加密解密");
-        forward(desktop, message);
+        forward(desktop, stop, message);
         break;
       case 145:
         desktop.write_debug_text("Console!网络共享文件");
-        forward(desktop, message);
+        forward(desktop, stop, message);
         break;
       default:
         break;

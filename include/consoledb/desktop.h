@@ -37,19 +37,19 @@ class Desktop {
 
   /// Finds a top-level window by its whole caption. @return what names it to the other members, null where there is
   /// none.
-  virtual void* find_window(const char* /*caption*/) { return nullptr; }
+  virtual void* find_window([[maybe_unused]] const char* caption) { return nullptr; }
 
   /// @return whether the window is there; false for null.
-  virtual bool is_window(void* /*window*/) { return false; }
+  virtual bool is_window([[maybe_unused]] void* window) { return false; }
 
   /// Hands a message of the system server to a window (on Windows by WM_COPYDATA) and waits until it was handled.
   /// @param code what the message is  @param data `size` bytes, valid during the call; may be null where there are
   /// none. A window that has gone handles nothing.
-  virtual void forward_message(void* /*window*/, std::uintptr_t /*code*/, const void* /*data*/,
-                               std::uint32_t /*size*/) {}
+  virtual void forward_message([[maybe_unused]] void* window, [[maybe_unused]] std::uintptr_t code,
+                               [[maybe_unused]] const void* data, [[maybe_unused]] std::uint32_t size) {}
 
   /// Writes a text for a developer, without a line break of its own (on Windows by OutputDebugStringA).
-  virtual void write_debug_text(const char* /*text*/) {}
+  virtual void write_debug_text([[maybe_unused]] const char* text) {}
 };
 
 }  // namespace consoledb

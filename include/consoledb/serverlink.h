@@ -33,6 +33,21 @@ CONSOLEDB_EXPORT int SendDatatoServer(PacketHeader* header, const void* payload,
 /// @return 1 where the last heartbeat was sent, 0 where it failed or none was sent yet. From any thread.
 CONSOLEDB_EXPORT int get_connect_status() noexcept;
 
+/// Starts the link's threads: one receives the system server's messages and hands them to the console, one sends a
+/// heartbeat every 5 s, and two take what arrives at UDP port 8011 and TCP port 20751 of every address, and drop it. A
+/// port that is taken is logged, once. Threads that run are left alone. Messages are handed over by the desktop that is
+/// installed now, on the receiver's thread; the desktop stays valid until stop_recv_thread has returned, or as long as
+/// one of its members that was called then runs. Received text of code 101 is written to "netstat.txt" in the working
+/// directory. Code 113 reads QD_client_Info.
+/// @return 1 where all four run, else 0
+CONSOLEDB_EXPORT int start_recv_thread() noexcept;
+
+/// Tells the link's threads to end and waits for it, normally a moment. A thread that does not end within 1 s, since it
+/// shows a message box or waits for a window, is given up: on Windows its box is closed or it is ended by force,
+/// elsewhere it ends by itself and does nothing more. On Windows what is sent to the windows of the calling thread is
+/// served meanwhile. @return 0
+CONSOLEDB_EXPORT int stop_recv_thread() noexcept;
+
 /// Stores the caption of the window that receives the server's messages. The window is looked up by this text and one
 /// blank.
 CONSOLEDB_EXPORT void set_dll_caption_j(CString caption) noexcept;

@@ -18,6 +18,8 @@ using testing::IsEmpty;
 
 class Commands : public test::LinkTest {
  protected:
+  platform::StopSignal never;
+
   static std::string bytes_of(const PacketHeader& header) {
     return {reinterpret_cast<const char*>(&header), sizeof header};
   }
@@ -69,13 +71,13 @@ TEST_F(Commands, PacketsOnTheWire) {
 
 TEST_F(Commands, TheHeartbeatIsTheStatus) {
   EXPECT_EQ(get_connect_status(), 0);
-  serverlink::send_heartbeat();
+  serverlink::send_heartbeat(never);
   EXPECT_EQ(get_connect_status(), 0);
   ServerSide peer = connected();
   EXPECT_EQ(get_connect_status(), 0);
   for (const std::int32_t time : {90507, -1}) {
     db.logonTime = time;
-    serverlink::send_heartbeat();
+    serverlink::send_heartbeat(never);
     EXPECT_EQ(get_connect_status(), 1);
     PacketHeader expected;
     expected.command = 1000;
@@ -84,11 +86,11 @@ TEST_F(Commands, TheHeartbeatIsTheStatus) {
   }
 
   peer.reset();
-  for (int i = 0; i < 100 && get_connect_status() == 1; ++i) serverlink::send_heartbeat();
+  for (int i = 0; i < 100 && get_connect_status() == 1; ++i) serverlink::send_heartbeat(never);
   EXPECT_EQ(get_connect_status(), 0);
   ServerSide next = connected();
   EXPECT_EQ(get_connect_status(), 0);
-  serverlink::send_heartbeat();
+  serverlink::send_heartbeat(never);
   EXPECT_EQ(get_connect_status(), 1);
   EXPECT_THAT(take_log(), IsEmpty());
 }
@@ -131,7 +133,7 @@ TEST_F(Commands, ManySendersAndReconnectsKeepPacketsWhole) {
   std::thread other(send_until_stop, 900);
   std::thread heartbeat([&] {
     while (!stop) {
-      serverlink::send_heartbeat();
+      serverlink::send_heartbeat(never);
       pause();
     }
   });
