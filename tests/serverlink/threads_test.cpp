@@ -74,16 +74,19 @@ TEST_F(LinkThreads, RunFromStartToStop) {
 }
 
 TEST_F(LinkThreads, TheStatusFollowsTheServer) {
-  EXPECT_EQ(start_recv_thread(), 1);
-  EXPECT_EQ(get_connect_status(), 0);
   ServerSide peer = connected();
-  EXPECT_EQ(header_of(peer.read(56)).command, 1000);  // within 5 s
-  for (int i = 0; i < 100 && get_connect_status() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(get_connect_status(), 1);
+  EXPECT_EQ(start_recv_thread(), 1);
+  const auto await_status = [](int status) {
+    const std::int64_t start = platform::steady_milliseconds();
+    while (get_connect_status() != status && platform::steady_milliseconds() - start < 8'000)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return platform::steady_milliseconds() - start;
+  };
+  EXPECT_LT(await_status(1), 1'000);
   peer.reset();
-  for (int i = 0; i < 110 && get_connect_status() == 1; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(get_connect_status(), 0);
+  const std::int64_t time = await_status(0);
+  EXPECT_GT(time, 4'000) << "the interval";
+  EXPECT_LT(time, 6'000);
 }
 
 TEST_F(LinkThreads, AReceiverInAMessageBoxIsGivenUpAndDoesNothingMore) {
