@@ -50,6 +50,14 @@ class Desktop {
 
   /// Writes a text for a developer, without a line break of its own (on Windows by OutputDebugStringA).
   virtual void write_debug_text([[maybe_unused]] const char* text) {}
+
+  // What follows is called on the thread of a transfer (see StartRecvBKFile), and so are find_window and is_window.
+
+  /// Sets the title of a window. One that has gone is left alone.
+  virtual void set_window_title([[maybe_unused]] void* window, [[maybe_unused]] const char* title) {}
+
+  /// Asks a window to close, without waiting for it (on Windows by posting WM_CLOSE). One that has gone is left alone.
+  virtual void close_window([[maybe_unused]] void* window) {}
 };
 
 }  // namespace consoledb

@@ -52,4 +52,29 @@ CONSOLEDB_EXPORT int stop_recv_thread() noexcept;
 /// blank.
 CONSOLEDB_EXPORT void set_dll_caption_j(CString caption) noexcept;
 
+/// A transfer that StartRecvBKFile has started. It is the module's, which frees it in the first call of StartRecvBKFile
+/// after its end: a host that waits for it does so before it starts the next. The console's thread only.
+class BackupTransfer {
+ public:
+  /// Waits for its end, for a time in milliseconds. On Windows what is sent to the windows of the calling thread is
+  /// served meanwhile. @return whether it has ended.
+  virtual bool wait(int milliseconds) noexcept = 0;
+
+ protected:
+  ~BackupTransfer() = default;
+};
+
+/// Starts a transfer: fetches a file from the system server ([Server] Sip), port 20755, on a thread of its own. The
+/// console shows a window titled "备份文件正在传输" before, or within 1 s; its title becomes the progress with every
+/// hundredth of the receives, which bring 1024 bytes at most, and it is closed when the file is whole. Above 42,949,672
+/// bytes the percentage is wrong. Closing the window ends the transfer within half a second, without the window there
+/// is none; the part that came stays. Failures leave the window open and are one line each in the error log: no
+/// connection within 5 s, a file that cannot be made, a size that is none, 0 or above 2^31-1, and a file that cannot be
+/// written, or whose bytes do not come for 30 s or end early. The thread uses the desktop that is installed now; it
+/// stays valid until the transfer has ended. Transfers do not end with stop_recv_thread, but with the library.
+/// @param request two 32-bit values that the server is told, and behind them the path of the file to write,
+/// zero-terminated GBK. It is read before this returns.
+/// @return the transfer, null where it was not started (also logged)
+CONSOLEDB_EXPORT BackupTransfer* StartRecvBKFile(const void* request) noexcept;
+
 }  // namespace consoledb

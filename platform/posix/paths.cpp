@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "platform/encoding.h"
+
 namespace consoledb::platform {
 
 const char* settings_path() noexcept { return "./QDSet.ini"; }
@@ -22,5 +26,14 @@ std::FILE* open_stream(const char* path, int flags, const char* mode) noexcept {
 
 std::FILE* open_to_append(const char* path) noexcept { return open_stream(path, O_WRONLY | O_APPEND, "a"); }
 std::FILE* open_to_replace(const char* path) noexcept { return open_stream(path, O_RDWR | O_TRUNC, "w+b"); }
+
+std::FILE* open_to_write(const char* path) noexcept {
+  try {
+    return open_stream(gbk_to_utf8(path).c_str(), O_WRONLY | O_TRUNC, "wb");
+  } catch (...) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+}
 
 }  // namespace consoledb::platform

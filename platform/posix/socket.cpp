@@ -67,6 +67,10 @@ std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
 Socket Socket::stream() noexcept { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
 
 bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds) noexcept {
+  if (address == INADDR_ANY) {  // no address of a peer, but this system would take it for its own
+    errno = EADDRNOTAVAIL;
+    return false;
+  }
   const Deadline deadline(milliseconds);
   const int socket = descriptor(handle_);
   sockaddr_in peer{};

@@ -21,6 +21,8 @@ class SystemDesktop final : public Desktop {
     COPYDATASTRUCT record{code, size, const_cast<void*>(data)};
     SendMessageA(static_cast<HWND>(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
   }
+  void set_window_title(void* window, const char* title) override { SetWindowTextA(static_cast<HWND>(window), title); }
+  void close_window(void* window) override { PostMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0); }
   void write_debug_text(const char* text) override { OutputDebugStringA(text); }
 };
 
