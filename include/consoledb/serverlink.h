@@ -69,9 +69,9 @@ class BackupTransfer {
 /// hundredth of the receives, which bring 1024 bytes at most, and it is closed when the file is whole. Above 42,949,672
 /// bytes the percentage is wrong. Closing the window ends the transfer within half a second, without the window there
 /// is none; the part that came stays. Failures leave the window open and are one line each in the error log: no
-/// connection within 5 s, a file that cannot be made, a size that is none, 0 or above 2^31-1, and a file that cannot be
-/// written, or whose bytes do not come for 30 s or end early. The thread uses the desktop that is installed now; it
-/// stays valid until the transfer has ended. Transfers do not end with stop_recv_thread, but with the library.
+/// connection within 5 s, a file that cannot be made, a size that is none or, in 32 bits, not positive, and a file that
+/// cannot be written, or whose bytes do not come for 30 s or end early. The thread uses the desktop that is installed
+/// now; it stays valid until the transfer has ended. Transfers do not end with stop_recv_thread, but with the library.
 /// @param request two 32-bit values that the server is told, and behind them the path of the file to write,
 /// zero-terminated GBK. It is read before this returns.
 /// @return the transfer, null where it was not started (also logged)
