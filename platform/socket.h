@@ -44,24 +44,24 @@ class Socket {
   /// does not connect later.
   bool connect(std::uint32_t address, std::uint16_t port, int milliseconds) noexcept;
   /// Lets small packets go at once.
-  bool switch_off_send_delay() noexcept;
+  bool switch_off_send_delay() const noexcept;
   /// Sets how long the system's own receive call waits.
-  bool set_receive_time_out(int milliseconds) noexcept;
+  bool set_receive_time_out(int milliseconds) const noexcept;
 
   struct Sent {
     bool whole;
     bool framing_lost;  ///< a part may have been sent, or it took too long
   };
   /// Sends all bytes within a time.
-  Sent send(const void* bytes, std::size_t size, int milliseconds) noexcept;
+  Sent send(const void* bytes, std::size_t size, int milliseconds) const noexcept;
 
   /// Receives what is there, waiting for it within a time, or until the stop signal (if any) is raised.
   /// @param count the number of bytes received, 0 without data
   Receipt receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
-                  const StopSignal* stop = nullptr) noexcept;
+                  const StopSignal* stop = nullptr) const noexcept;
 
   /// Ends the connection at once in both directions. A wait that has begun ends with it, or in its own time.
-  void shut_down() noexcept;
+  void shut_down() const noexcept;
   void close() noexcept;
 
  private:

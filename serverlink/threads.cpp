@@ -56,12 +56,16 @@ int start_recv_thread() noexcept {
     Threads& all = threads();
     if (all.run == nullptr) all.run = std::make_shared<Run>();
     platform::stay_loaded();
+    bool all_run = true;
     for (std::size_t i = 0; i < thread_count; ++i) {
-      if (all.records[i] == nullptr)
-        all.records[i] = std::make_unique<Thread>([run = all.run, body = bodies[i]] { body(*run); });
+      all_run = session::guarded_silently(false, [&] {
+        if (all.records[i] == nullptr)
+          all.records[i] = std::make_unique<Thread>([run = all.run, body = bodies[i]] { body(*run); });
+        return all_run;
+      });
     }
-    global_db.recvThread = all.records[0]->handle();
-    return 1;
+    if (all.records[0] != nullptr) global_db.recvThread = all.records[0]->handle();
+    return all_run ? 1 : 0;
   });
 }
 

@@ -43,9 +43,9 @@ CONSOLEDB_EXPORT int get_connect_status() noexcept;
 CONSOLEDB_EXPORT int start_recv_thread() noexcept;
 
 /// Tells the link's threads to end and waits for it, normally a moment. A thread that does not end within 1 s, since it
-/// shows a message box or waits for a window, is given up: on Windows its box is closed or it is ended by force,
-/// elsewhere it ends by itself and does nothing more. On Windows what is sent to the windows of the calling thread is
-/// served meanwhile. @return 0
+/// shows a message box or waits for a window, is given up: on Windows its box is closed, in 5 s at most, or it is ended
+/// by force, elsewhere it ends by itself and does nothing more. On Windows what is sent to the windows of the calling
+/// thread is served meanwhile. @return 0
 CONSOLEDB_EXPORT int stop_recv_thread() noexcept;
 
 /// Stores the caption of the window that receives the server's messages. The window is looked up by this text and one

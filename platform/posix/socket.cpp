@@ -92,17 +92,17 @@ bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds
   return connected;
 }
 
-bool Socket::switch_off_send_delay() noexcept {
+bool Socket::switch_off_send_delay() const noexcept {
   const int on = 1;
   return ::setsockopt(descriptor(handle_), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
 }
 
-bool Socket::set_receive_time_out(int milliseconds) noexcept {
-  const timeval time{milliseconds / 1000, milliseconds % 1000 * 1000};
+bool Socket::set_receive_time_out(int milliseconds) const noexcept {
+  const timeval time{milliseconds / 1000, milliseconds % 1000 * 1000L};
   return ::setsockopt(descriptor(handle_), SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time) == 0;
 }
 
-Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) noexcept {
+Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) const noexcept {
   const Deadline deadline(milliseconds);
   const char* next = static_cast<const char*>(bytes);
   const char* const end = next + size;
@@ -125,7 +125,7 @@ Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds)
 }
 
 Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
-                        const StopSignal* stop) noexcept {
+                        const StopSignal* stop) const noexcept {
   const Deadline deadline(milliseconds);
   count = 0;
   pollfd waited[] = {{descriptor(handle_), POLLIN, 0}, {stop != nullptr ? descriptor(stop->handle()) : -1, POLLIN, 0}};
@@ -145,7 +145,7 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
   }
 }
 
-void Socket::shut_down() noexcept {
+void Socket::shut_down() const noexcept {
   if (handle_ != none) ::shutdown(descriptor(handle_), SHUT_RDWR);
 }
 

@@ -99,13 +99,13 @@ bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds
   return connected;
 }
 
-bool Socket::switch_off_send_delay() noexcept { return set_option(handle_, IPPROTO_TCP, TCP_NODELAY, char{1}); }
+bool Socket::switch_off_send_delay() const noexcept { return set_option(handle_, IPPROTO_TCP, TCP_NODELAY, char{1}); }
 
-bool Socket::set_receive_time_out(int milliseconds) noexcept {
+bool Socket::set_receive_time_out(int milliseconds) const noexcept {
   return set_option(handle_, SOL_SOCKET, SO_RCVTIMEO, static_cast<DWORD>(milliseconds));
 }
 
-Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) noexcept {
+Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) const noexcept {
   const Deadline deadline(milliseconds);
   const char* next = static_cast<const char*>(bytes);
   const char* const end = next + size;
@@ -120,7 +120,7 @@ Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds)
 }
 
 Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
-                        const StopSignal* stop) noexcept {
+                        const StopSignal* stop) const noexcept {
   count = 0;
   if (stop != nullptr && stop->raised()) return Receipt::stopped;
   const Deadline deadline(milliseconds);
@@ -141,7 +141,7 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
   return received > 0 ? Receipt::data : Receipt::closed;
 }
 
-void Socket::shut_down() noexcept {
+void Socket::shut_down() const noexcept {
   if (handle_ != none) shutdown(native(handle_), SD_BOTH);
 }
 

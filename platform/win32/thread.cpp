@@ -9,8 +9,22 @@
 namespace consoledb::platform {
 namespace {
 
-constexpr int message_box_milliseconds = 500;
+constexpr int message_box_milliseconds = 5'000;  // a desktop may take seconds to take a window away
 constexpr DWORD force_milliseconds = 1'000;
+
+bool shows_dialog(unsigned thread) noexcept {
+  bool found = false;
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM result) -> BOOL {
+        char name[16] = "";
+        GetClassNameA(window, name, sizeof name);
+        *reinterpret_cast<bool*>(result) = lstrcmpA(name, "#32770") == 0;
+        return !*reinterpret_cast<bool*>(result);
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 unsigned __stdcall run(void* argument) {
   const std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(argument));
@@ -54,8 +68,10 @@ bool Thread::wait(int milliseconds) noexcept {
 
 void Thread::give_up() noexcept {
   if (WaitForSingleObject(state_->thread, 0) == WAIT_OBJECT_0) return;
-  PostThreadMessageA(state_->id, WM_QUIT, 0, 0);
-  if (wait(message_box_milliseconds)) return;
+  if (shows_dialog(state_->id)) {
+    PostThreadMessageA(state_->id, WM_QUIT, 0, 0);
+    if (wait(message_box_milliseconds)) return;
+  }
   TerminateThread(state_->thread, 0);
   WaitForSingleObject(state_->thread, force_milliseconds);
 }

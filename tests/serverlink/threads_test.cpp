@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 
 #include "platform/local_time.h"
@@ -15,34 +14,29 @@ namespace {
 using test::message;
 using test::ServerSide;
 
-/// A desktop whose message box stays until the test closes it.
+void rest() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+
+/// A desktop whose message box stays until the test closes it. (Its thread may be ended by force, so it holds no lock.)
 class StuckDesktop final : public test::FakeDesktop {
  public:
   int show_message_box(const char* /*text*/, const char* /*caption*/, unsigned /*style*/) override {
-    std::unique_lock lock(mutex_);
     shows_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return closed_; });
+    while (!closed_) rest();
     shows_ = false;
-    changed_.notify_all();
     return message_box::ok;
   }
   void await_box() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return shows_; });
+    while (!shows_) rest();
   }
+  /// Closes it and waits until its thread, if there is still one, has taken notice.
   void close_box() {
-    std::unique_lock lock(mutex_);
     closed_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return !shows_; });
+    for (int i = 0; i < 100 && shows_; ++i) rest();
   }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool shows_ = false;
-  bool closed_ = false;
+  std::atomic<bool> shows_ = false;
+  std::atomic<bool> closed_ = false;
 };
 
 class LinkThreads : public test::LinkTest {
@@ -78,8 +72,7 @@ TEST_F(LinkThreads, TheStatusFollowsTheServer) {
   EXPECT_EQ(start_recv_thread(), 1);
   const auto await_status = [](int status) {
     const std::int64_t start = platform::steady_milliseconds();
-    while (get_connect_status() != status && platform::steady_milliseconds() - start < 8'000)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (get_connect_status() != status && platform::steady_milliseconds() - start < 8'000) rest();
     return platform::steady_milliseconds() - start;
   };
   EXPECT_LT(await_status(1), 1'000);
