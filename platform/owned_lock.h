@@ -4,6 +4,8 @@
 
 namespace consoledb::platform {
 
+class StopSignal;
+
 /// A lock that knows its owner, so that a thread that asks for it twice is told instead of stopped.
 class OwnedLock {
  public:
@@ -11,6 +13,7 @@ class OwnedLock {
     acquired,
     already_owned,  ///< by this thread; nothing was acquired
     abandoned,      ///< acquired, but its last owner was ended by force: what it guards is in an unknown state
+    stopped,        ///< the stop signal was raised before it was free; nothing was acquired
   };
 
   OwnedLock();
@@ -18,7 +21,8 @@ class OwnedLock {
   OwnedLock(const OwnedLock&) = delete;
   OwnedLock& operator=(const OwnedLock&) = delete;
 
-  Outcome acquire();
+  /// Waits until the lock is free or the stop signal, if any, is raised.
+  Outcome acquire(const StopSignal* stop = nullptr);
   void release() noexcept;
 
  private:

@@ -159,10 +159,11 @@ void Connection::abandon_exchange() noexcept {
   restore_link(true);
 }
 
-Exchange::Exchange(Connection& connection) : connection_(connection) {
+Exchange::Exchange(Connection& connection, const platform::StopSignal* stop) : connection_(connection) {
   using Outcome = platform::OwnedLock::Outcome;
-  const Outcome outcome = connection.lock_.acquire();
-  holds_lock_ = outcome != Outcome::already_owned;
+  const Outcome outcome = connection.lock_.acquire(stop);
+  stopped_ = outcome == Outcome::stopped;
+  holds_lock_ = !stopped_ && outcome != Outcome::already_owned;
   if (outcome == Outcome::abandoned) connection.abandon_exchange();
 }
 

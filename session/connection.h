@@ -87,13 +87,16 @@ Connection& aux_db() noexcept;
 /// construction to `release`.
 class Exchange {
  public:
-  explicit Exchange(Connection& connection);
+  /// @param stop ends the wait for the connection's lock, null where nothing does
+  explicit Exchange(Connection& connection, const platform::StopSignal* stop = nullptr);
   ~Exchange() { release(); }
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
   /// False where this thread is in the middle of another exchange on the connection: then nothing is sent.
   [[nodiscard]] bool holds_lock() const noexcept { return holds_lock_; }
+  /// Whether the wait for the lock was ended by the stop signal.
+  [[nodiscard]] bool stopped() const noexcept { return stopped_; }
   /// @return whether the server took the statement.
   bool send(const Statement& statement);
   /// Opens the first result. @return whether there is one.
@@ -122,6 +125,7 @@ class Exchange {
   Connection& connection_;
   bool holds_lock_ = false;
   bool holds_link_ = false;
+  bool stopped_ = false;
   bool has_results_ = false;  ///< sent, and not drained
   bool opened_ = false;       ///< the first result was asked for
   bool broken_ = false;

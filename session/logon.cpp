@@ -1,4 +1,7 @@
 #include "consoledb/session.h"
+
+#include <atomic>
+
 #include "platform/host_address.h"
 #include "platform/local_time.h"
 #include "platform/settings_file.h"
@@ -65,7 +68,7 @@ int logon_as_user(CString name, CString password) noexcept {
     set_system_last_account(name);
 
     const platform::LocalTime now = platform::local_time();
-    global_db.logonTime = now.hour * 10000 + now.minute * 100 + now.second;
+    std::atomic_ref(global_db.logonTime) = now.hour * 10000 + now.minute * 100 + now.second;  // the heartbeat reads it
     record_logon(now);
     return 1;
   });

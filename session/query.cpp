@@ -15,7 +15,9 @@ int Row::integer(unsigned column) const {
   return to_int32(columns_[column]);
 }
 
-Rows::Rows(Connection& connection, FailureLog log, const Statement& statement) : log_(log), exchange_(connection) {
+Rows::Rows(Connection& connection, FailureLog log, const Statement& statement, const platform::StopSignal* stop)
+    : log_(log), exchange_(connection, stop) {
+  if (exchange_.stopped()) return;
   if (!exchange_.send(statement)) {
     log_.query_failed(exchange_.error());
   } else if (!exchange_.open_result()) {

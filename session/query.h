@@ -49,7 +49,7 @@ class Row {
 /// The rows of one statement, read once and streamed. Failures are written to the log when they are met.
 class Rows {
  public:
-  Rows(Connection& connection, FailureLog log, const Statement& statement);
+  Rows(Connection& connection, FailureLog log, const Statement& statement, const platform::StopSignal* stop = nullptr);
   ~Rows() { finish(); }
   Rows(const Rows&) = delete;
   Rows& operator=(const Rows&) = delete;
@@ -94,6 +94,14 @@ class Rows {
 template <class... Values>
 Rows query(Connection& connection, FailureLog log, SqlTemplateFor<Values...> sql, const Values&... values) {
   return Rows(connection, log, Statement(sql.sql(), std::array<SqlValue, sizeof...(Values)>{values...}));
+}
+
+/// For threads that are told to end: as query, but the wait for the connection ends when the stop signal is raised.
+/// Then there are no rows, and nothing is logged.
+template <class... Values>
+Rows query_unless(const platform::StopSignal& stop, Connection& connection, FailureLog log,
+                  SqlTemplateFor<Values...> sql, const Values&... values) {
+  return Rows(connection, log, Statement(sql.sql(), std::array<SqlValue, sizeof...(Values)>{values...}), &stop);
 }
 
 /// Whether a statement gives at least one row; false on failure.

@@ -1,6 +1,5 @@
 #include "consoledb/session.h"
 
-#include "platform/handles.h"
 #include "platform/host_address.h"
 #include "platform/last_error.h"
 #include "session/connection.h"
@@ -19,12 +18,7 @@ DatabaseSession::DatabaseSession()
       sysSvrIp(get_system_svr_ip_dword()),
       lastAccount(get_last_system_logon_account()) {}
 
-DatabaseSession::~DatabaseSession() {
-  if (svrSocket != -1) platform::close_socket(svrSocket);
-  svrSocket = -1;
-  if (recvThread != -1) platform::close_handle(recvThread);
-  recvThread = -1;
-}
+DatabaseSession::~DatabaseSession() = default;
 
 DatabaseSession global_db;
 void* resModule = nullptr;

@@ -4,7 +4,8 @@
 /// consoledb: the data layer of the administration console.
 ///
 /// Conventions that hold for every export:
-///  1. Thread. All exports are called on the console's user-interface thread.
+///  1. Thread. All exports are called on the console's user-interface thread; where one may be called from others, it
+///     says so. The desktop is called on the thread that receives the system server's messages, too.
 ///  2. Order. `init_database_server`, then `connect_batabase_server`, then anything. An export that is called too
 ///     early gives its usual log line and failure value.
 ///  3. Ownership. Controls and out-parameters belong to the host and are used during the call only. A `CString`
@@ -29,5 +30,7 @@
 #include "consoledb/export.h"
 #include "consoledb/lists.h"
 #include "consoledb/org.h"
+#include "consoledb/packet.h"
+#include "consoledb/serverlink.h"
 #include "consoledb/session.h"
 #include "consoledb/tree_walk.h"

@@ -6,6 +6,7 @@
 /// writes message texts to the error stream, answers questions with "no", and knows no string resources and no
 /// spreadsheet application.
 
+#include <cstdint>
 #include <memory>
 
 namespace consoledb {
@@ -38,7 +39,8 @@ class Spreadsheet {
   virtual void show() = 0;
 };
 
-/// What a host implements of its desktop. A member may throw; the export then takes its exception path.
+/// What a host implements of its desktop; the members with a body are for hosts with windows. A member may throw; the
+/// export then takes its exception path.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -53,6 +55,32 @@ class Desktop {
 
   /// Starts the host's own spreadsheet application. @return null for the system's; there is one on Windows only.
   virtual std::unique_ptr<Spreadsheet> start_spreadsheet() { return nullptr; }
+
+  // What follows is called on the thread that receives the system server's messages, as show_message_box is too.
+
+  /// Finds a top-level window by its whole caption. @return what names it to the other members, null where there is
+  /// none.
+  virtual void* find_window([[maybe_unused]] const char* caption) { return nullptr; }
+
+  /// @return whether the window is there; false for null.
+  virtual bool is_window([[maybe_unused]] void* window) { return false; }
+
+  /// Hands a message of the system server to a window (on Windows by WM_COPYDATA) and waits until it was handled.
+  /// @param code what the message is  @param data `size` bytes, valid during the call; may be null where there are
+  /// none. A window that has gone handles nothing.
+  virtual void forward_message([[maybe_unused]] void* window, [[maybe_unused]] std::uintptr_t code,
+                               [[maybe_unused]] const void* data, [[maybe_unused]] std::uint32_t size) {}
+
+  /// Writes a text for a developer, without a line break of its own (on Windows by OutputDebugStringA).
+  virtual void write_debug_text([[maybe_unused]] const char* text) {}
+
+  // What follows is called on the thread of a transfer (see StartRecvBKFile), and so are find_window and is_window.
+
+  /// Sets the title of a window. One that has gone is left alone.
+  virtual void set_window_title([[maybe_unused]] void* window, [[maybe_unused]] const char* title) {}
+
+  /// Asks a window to close, without waiting for it (on Windows by posting WM_CLOSE). One that has gone is left alone.
+  virtual void close_window([[maybe_unused]] void* window) {}
 };
 
 }  // namespace consoledb

@@ -21,7 +21,7 @@ class DatabaseSession {
   DatabaseSession();
   DatabaseSession(const DatabaseSession&) = delete;
   DatabaseSession& operator=(const DatabaseSession&) = delete;
-  /// Closes the server socket and the thread handle. The database connections stay open.
+  /// The link to the system server and its threads were ended before; the database connections stay open.
   virtual ~DatabaseSession();
 
   std::uint16_t port;             ///< database port, the low 16 bits of the setting

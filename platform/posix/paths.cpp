@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/encoding.h"
@@ -12,12 +13,28 @@ namespace consoledb::platform {
 const char* settings_path() noexcept { return "./QDSet.ini"; }
 const char* error_log_path() noexcept { return "./ConsoleError.txt"; }
 
-std::FILE* open_to_append(const char* path) noexcept {
-  const int descriptor = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+namespace {
+
+std::FILE* open_stream(const char* path, int flags, const char* mode) noexcept {
+  const int descriptor = ::open(path, flags | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return nullptr;
-  std::FILE* file = ::fdopen(descriptor, "a");
+  std::FILE* file = ::fdopen(descriptor, mode);
   if (file == nullptr) ::close(descriptor);
   return file;
+}
+
+}  // namespace
+
+std::FILE* open_to_append(const char* path) noexcept { return open_stream(path, O_WRONLY | O_APPEND, "a"); }
+std::FILE* open_to_replace(const char* path) noexcept { return open_stream(path, O_RDWR | O_TRUNC, "w+b"); }
+
+std::FILE* open_to_write(const char* path) noexcept {
+  try {
+    return open_stream(gbk_to_utf8(path).c_str(), O_WRONLY | O_TRUNC, "wb");
+  } catch (...) {
+    errno = ENOMEM;
+    return nullptr;
+  }
 }
 
 std::string path_beside_program(std::string_view file_name) {

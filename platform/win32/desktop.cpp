@@ -18,6 +18,15 @@ class SystemDesktop final : public Desktop {
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
   }
   std::unique_ptr<Spreadsheet> start_spreadsheet() override { return start_spreadsheet_application(); }
+  void* find_window(const char* caption) override { return FindWindowA(nullptr, caption); }
+  bool is_window(void* window) override { return IsWindow(static_cast<HWND>(window)) != FALSE; }
+  void forward_message(void* window, std::uintptr_t code, const void* data, std::uint32_t size) override {
+    COPYDATASTRUCT record{code, size, const_cast<void*>(data)};
+    SendMessageA(static_cast<HWND>(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+  }
+  void set_window_title(void* window, const char* title) override { SetWindowTextA(static_cast<HWND>(window), title); }
+  void close_window(void* window) override { PostMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0); }
+  void write_debug_text(const char* text) override { OutputDebugStringA(text); }
 };
 
 }  // namespace

@@ -49,5 +49,23 @@ TEST(Desktop, MessageBoxesAreTheSystemsOwn) {
   }
 }
 
+TEST(Desktop, WindowsAreTheSystemsOwn) {
+  Desktop& desktop = platform::default_desktop();
+  const HWND window = CreateWindowA("STATIC", "备份文件正在传输", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(desktop.find_window("备份文件正在传输"), window);
+  desktop.set_window_title(window, "已接收：40%\n");
+  EXPECT_EQ(desktop.find_window("备份文件正在传输"), nullptr);
+  char title[32] = "";
+  GetWindowTextA(window, title, sizeof title);
+  EXPECT_STREQ(title, "已接收：40%\n");
+  desktop.close_window(window);
+  EXPECT_TRUE(desktop.is_window(window)) << "it is only asked to";
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  EXPECT_FALSE(desktop.is_window(window));
+  desktop.set_window_title(window, "gone");
+  desktop.close_window(window);
+}
+
 }  // namespace
 }  // namespace consoledb

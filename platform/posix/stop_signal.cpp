@@ -1,0 +1,35 @@
+#include "platform/stop_signal.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace consoledb::platform {
+
+StopSignal::StopSignal() : handle_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (handle_ == -1) throw std::system_error(errno, std::generic_category());
+}
+
+StopSignal::~StopSignal() { ::close(static_cast<int>(handle_)); }
+
+void StopSignal::raise() noexcept {
+  raised_ = true;
+  ::eventfd_write(static_cast<int>(handle_), 1);
+}
+
+void StopSignal::clear() noexcept {
+  raised_ = false;
+  eventfd_t count = 0;
+  ::eventfd_read(static_cast<int>(handle_), &count);
+}
+
+bool StopSignal::wait(int milliseconds) const noexcept {
+  pollfd waited{static_cast<int>(handle_), POLLIN, 0};
+  ::poll(&waited, 1, milliseconds);
+  return raised_;
+}
+
+}  // namespace consoledb::platform

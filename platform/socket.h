@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace consoledb::platform {
+
+class StopSignal;
+
+/// The number of an IPv4 address, its first octet most significant; none for a text that is not four decimal numbers
+/// joined by points.
+std::optional<std::uint32_t> parse_address(const char* dotted) noexcept;
+
+/// What a receive came to.
+enum class Receipt {
+  data,
+  closed,  ///< by the peer, or shut down here
+  timed_out,
+  stopped,  ///< the stop signal is raised
+  failed,   ///< the last error code tells why
+};
+
+/// A TCP socket over IPv4, owned. It is not inherited by child processes, and a peer that has gone never raises a
+/// signal. One thread may send, another receive, and a third shut it down; all other use is one thread's.
+class Socket {
+ public:
+  /// No socket: everything fails.
+  Socket() noexcept = default;
+  /// A new socket, none where the system has none to give.
+  static Socket stream() noexcept;
+  ~Socket() { close(); }
+  Socket(Socket&& other) noexcept : handle_(std::exchange(other.handle_, none)) {}
+  Socket& operator=(Socket&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+
+  static constexpr std::intptr_t none = -1;
+  [[nodiscard]] std::intptr_t handle() const noexcept { return handle_; }
+
+  /// Connects within a time. A socket that could not be connected in time is replaced by a new one, so that it
+  /// does not connect later.
+  bool connect(std::uint32_t address, std::uint16_t port, int milliseconds) noexcept;
+  /// Lets small packets go at once.
+  bool switch_off_send_delay() const noexcept;
+  /// Sets how long the system's own receive call waits.
+  bool set_receive_time_out(int milliseconds) const noexcept;
+
+  struct Sent {
+    bool whole;
+    bool framing_lost;  ///< a part may have been sent, or it took too long
+  };
+  /// Sends all bytes within a time.
+  Sent send(const void* bytes, std::size_t size, int milliseconds) const noexcept;
+
+  /// Receives what is there, waiting for it within a time, or until the stop signal (if any) is raised.
+  /// @param count the number of bytes received, 0 without data
+  Receipt receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
+                  const StopSignal* stop = nullptr) const noexcept;
+
+  /// Ends the connection at once in both directions. A wait that has begun ends with it, or in its own time.
+  void shut_down() const noexcept;
+  void close() noexcept;
+
+ private:
+  explicit Socket(std::intptr_t handle) noexcept : handle_(handle) {}
+
+  std::intptr_t handle_ = none;
+};
+
+}  // namespace consoledb::platform

@@ -1,0 +1,153 @@
+#include "platform/socket.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/stop_signal.h"
+
+namespace consoledb::platform {
+namespace {
+
+SOCKET native(std::intptr_t handle) noexcept { return static_cast<SOCKET>(handle); }
+
+/// Waiting for several things within one time.
+class Deadline {
+ public:
+  explicit Deadline(int milliseconds) noexcept : end_(GetTickCount64() + static_cast<ULONGLONG>(milliseconds)) {}
+
+  [[nodiscard]] DWORD left() const noexcept {
+    const ULONGLONG now = GetTickCount64();
+    return now < end_ ? static_cast<DWORD>(end_ - now) : 0;
+  }
+  [[nodiscard]] timeval left_for_select() const noexcept {
+    const DWORD time = left();
+    return {static_cast<long>(time / 1000), static_cast<long>(time % 1000 * 1000)};
+  }
+
+ private:
+  ULONGLONG end_;
+};
+
+fd_set set_of(std::initializer_list<SOCKET> sockets) noexcept {
+  fd_set set;
+  FD_ZERO(&set);
+  for (const SOCKET socket : sockets) {
+    set.fd_array[set.fd_count++] = socket;
+  }
+  return set;
+}
+
+template <class Value>
+bool set_option(std::intptr_t handle, int level, int option, Value value) noexcept {
+  return setsockopt(native(handle), level, option, reinterpret_cast<const char*>(&value), sizeof value) == 0;
+}
+
+bool set_blocking(SOCKET socket, bool blocking) noexcept {
+  u_long non_blocking = blocking ? 0 : 1;
+  return ioctlsocket(socket, static_cast<long>(FIONBIO), &non_blocking) == 0;
+}
+
+/// The outcome of a connect that goes on in the background.
+bool await_connection(SOCKET socket, const Deadline& deadline) noexcept {
+  fd_set writable = set_of({socket});
+  fd_set failed = set_of({socket});
+  timeval time = deadline.left_for_select();
+  const int ready = select(0, nullptr, &writable, &failed, &time);
+  int error = ready == 0 ? WSAETIMEDOUT : WSAGetLastError();
+  int size = sizeof error;
+  if (ready > 0 && getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) != 0)
+    error = WSAGetLastError();
+  WSASetLastError(error);
+  return error == 0;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
+  in_addr address{};
+  if (inet_pton(AF_INET, dotted, &address) != 1) return std::nullopt;
+  return ntohl(address.s_addr);
+}
+
+Socket Socket::stream() noexcept {
+  Socket socket(static_cast<std::intptr_t>(::socket(AF_INET, SOCK_STREAM, 0)));
+  if (socket.handle_ != none) SetHandleInformation(reinterpret_cast<HANDLE>(socket.handle_), HANDLE_FLAG_INHERIT, 0);
+  return socket;
+}
+
+bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds) noexcept {
+  const Deadline deadline(milliseconds);
+  const SOCKET socket = native(handle_);
+  sockaddr_in peer{};
+  peer.sin_family = AF_INET;
+  peer.sin_addr.s_addr = htonl(address);
+  peer.sin_port = htons(port);
+
+  if (!set_blocking(socket, false)) return false;
+  const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
+                         (WSAGetLastError() == WSAEWOULDBLOCK && await_connection(socket, deadline));
+  const int error = WSAGetLastError();
+  if (connected) {
+    set_blocking(socket, true);
+  } else {
+    *this = stream();
+  }
+  WSASetLastError(error);
+  return connected;
+}
+
+bool Socket::switch_off_send_delay() const noexcept { return set_option(handle_, IPPROTO_TCP, TCP_NODELAY, char{1}); }
+
+bool Socket::set_receive_time_out(int milliseconds) const noexcept {
+  return set_option(handle_, SOL_SOCKET, SO_RCVTIMEO, static_cast<DWORD>(milliseconds));
+}
+
+Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) const noexcept {
+  const Deadline deadline(milliseconds);
+  const char* next = static_cast<const char*>(bytes);
+  const char* const end = next + size;
+  while (next != end) {
+    // A blocking send returns when it has taken everything, or too long: how much went out then is not known.
+    set_option(handle_, SOL_SOCKET, SO_SNDTIMEO, std::max<DWORD>(deadline.left(), 1));
+    const int sent = ::send(native(handle_), next, static_cast<int>(std::min<std::ptrdiff_t>(end - next, 1 << 30)), 0);
+    if (sent < 0) return {.whole = false, .framing_lost = next != bytes || WSAGetLastError() == WSAETIMEDOUT};
+    next += sent;
+  }
+  return {.whole = true, .framing_lost = false};
+}
+
+Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds,
+                        const StopSignal* stop) const noexcept {
+  count = 0;
+  if (stop != nullptr && stop->raised()) return Receipt::stopped;
+  const Deadline deadline(milliseconds);
+  fd_set readable = set_of({native(handle_)});
+  if (stop != nullptr) readable.fd_array[readable.fd_count++] = native(stop->handle());
+  timeval time = deadline.left_for_select();
+  const int ready = select(0, &readable, nullptr, nullptr, &time);
+  if (ready < 0) return Receipt::failed;
+  if (stop != nullptr && stop->raised()) return Receipt::stopped;
+  if (ready == 0) {
+    WSASetLastError(WSAETIMEDOUT);
+    return Receipt::timed_out;
+  }
+  const int received =
+      recv(native(handle_), static_cast<char*>(buffer), static_cast<int>(std::min<std::size_t>(size, 1 << 30)), 0);
+  if (received < 0) return WSAGetLastError() == WSAETIMEDOUT ? Receipt::timed_out : Receipt::failed;
+  count = static_cast<std::size_t>(received);
+  return received > 0 ? Receipt::data : Receipt::closed;
+}
+
+void Socket::shut_down() const noexcept {
+  if (handle_ != none) shutdown(native(handle_), SD_BOTH);
+}
+
+void Socket::close() noexcept {
+  if (handle_ != none) closesocket(native(handle_));
+  handle_ = none;
+}
+
+}  // namespace consoledb::platform

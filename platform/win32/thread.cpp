@@ -1,0 +1,87 @@
+#include "platform/thread.h"
+
+#include <process.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace consoledb::platform {
+namespace {
+
+constexpr int message_box_milliseconds = 5'000;  // a desktop may take seconds to take a window away
+constexpr DWORD force_milliseconds = 1'000;
+
+bool shows_dialog(unsigned thread) noexcept {
+  bool found = false;
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM result) -> BOOL {
+        char name[16] = "";
+        GetClassNameA(window, name, sizeof name);
+        *reinterpret_cast<bool*>(result) = lstrcmpA(name, "#32770") == 0;
+        return !*reinterpret_cast<bool*>(result);
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+unsigned __stdcall run(void* argument) {
+  const std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(argument));
+  try {
+    (*body)();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): there is nobody to tell
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct Thread::State {
+  ~State() {
+    if (thread != nullptr) CloseHandle(thread);
+  }
+  HANDLE thread = nullptr;
+  unsigned id = 0;
+};
+
+Thread::Thread(std::function<void()> body) : state_(std::make_shared<State>()) {
+  auto owned = std::make_unique<std::function<void()>>(std::move(body));
+  state_->thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, run, owned.get(), 0, &state_->id));
+  if (state_->thread == nullptr) throw std::system_error(errno, std::generic_category());
+  static_cast<void>(owned.release());  // the thread's
+}
+
+Thread::~Thread() { give_up(); }
+
+bool Thread::wait(int milliseconds) noexcept {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  while (true) {
+    const ULONGLONG now = GetTickCount64();
+    const DWORD left = now < end ? static_cast<DWORD>(end - now) : 0;
+    const DWORD result = MsgWaitForMultipleObjects(1, &state_->thread, FALSE, left, QS_SENDMESSAGE);
+    if (result != WAIT_OBJECT_0 + 1) return result == WAIT_OBJECT_0;
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+void Thread::give_up() noexcept {
+  if (WaitForSingleObject(state_->thread, 0) == WAIT_OBJECT_0) return;
+  if (shows_dialog(state_->id)) {
+    PostThreadMessageA(state_->id, WM_QUIT, 0, 0);
+    if (wait(message_box_milliseconds)) return;
+  }
+  TerminateThread(state_->thread, 0);
+  WaitForSingleObject(state_->thread, force_milliseconds);
+}
+
+std::intptr_t Thread::handle() const noexcept { return reinterpret_cast<std::intptr_t>(state_->thread); }
+
+void stay_loaded() noexcept {
+  HMODULE module = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                     reinterpret_cast<LPCSTR>(&stay_loaded), &module);
+}
+
+}  // namespace consoledb::platform

@@ -1,0 +1,215 @@
+#include "serverlink/backup_reception.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "consoledb/packet.h"
+#include "consoledb/serverlink.h"
+#include "platform/last_error.h"
+#include "platform/paths.h"
+#include "platform/settings_file.h"
+#include "platform/socket.h"
+#include "platform/stop_signal.h"
+#include "platform/thread.h"
+#include "serverlink/file_reception.h"
+#include "serverlink/link.h"
+#include "session/desktop.h"
+#include "session/guard.h"
+#include "session/numbers.h"
+
+namespace consoledb {
+namespace {
+
+using serverlink::FileEnding;
+
+/// What a transfer's thread works on, and owns.
+struct Order {
+  explicit Order(const char* block) : path(block + sizeof values) { std::memcpy(values, block, sizeof values); }
+
+  std::int32_t values[2];
+  CString path;
+  Desktop& desktop = session::desktop();
+  platform::StopSignal stop;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+/// The server's bytes. A receive that would block has waited for a glance.
+class ServerSource final : public serverlink::ByteSource {
+ public:
+  ServerSource(platform::Socket& socket, const platform::StopSignal& stop) noexcept : socket_(socket), stop_(stop) {}
+
+  Outcome receive(char* buffer, std::size_t size, std::size_t& count) override {
+    const serverlink::ReceptionTimes& times = serverlink::reception_times();
+    const platform::Receipt receipt = socket_.receive(buffer, size, count, times.glance, &stop_);
+    if (receipt == platform::Receipt::timed_out) {
+      silence_ += times.glance;
+      return silence_ < times.silence ? Outcome::would_block : Outcome::failed;
+    }
+    silence_ = 0;
+    if (receipt == platform::Receipt::failed) return Outcome::failed;
+    platform::set_last_error(0);  // an end of the connection that is logged is no error of an earlier call
+    if (receipt == platform::Receipt::stopped) return Outcome::stopped;
+    return receipt == platform::Receipt::data ? Outcome::bytes : Outcome::nothing;
+  }
+  Outcome rest() override { return Outcome::failed; }
+
+ private:
+  platform::Socket& socket_;
+  const platform::StopSignal& stop_;
+  int silence_ = 0;
+};
+
+/// The local file and the progress window, which stays the one that was found, whatever its title has become.
+class LocalFile final : public serverlink::FileTarget {
+ public:
+  LocalFile(std::FILE* file, Desktop& desktop, void* window) noexcept
+      : file_(file), desktop_(desktop), window_(window) {}
+
+  bool is_wanted() override { return desktop_.is_window(window_); }
+  bool write(const char* bytes, std::size_t size) override { return std::fwrite(bytes, 1, size, file_) == size; }
+  void show_percent(std::uint32_t percent) override {
+    CString title;
+    title.Format("已接收：%ld%%\n", static_cast<long>(percent));
+    desktop_.set_window_title(window_, title.GetString());
+  }
+
+ private:
+  std::FILE* file_;
+  Desktop& desktop_;
+  void* window_;
+};
+
+/// The system server's address from the settings, by the rules of a read into 16 bytes.
+std::uint32_t server_address() {
+  constexpr std::size_t longest = 15;
+  const std::string text = platform::read_setting("Server", "Sip", "").substr(0, longest);
+  return static_cast<std::uint32_t>(session::to_int32(text.c_str()));
+}
+
+CString dotted(std::uint32_t address) {
+  CString text;
+  text.Format("%u.%u.%u.%u", address >> 24, address >> 16 & 0xff, address >> 8 & 0xff, address & 0xff);
+  return text;
+}
+
+void send_request(platform::Socket& socket, const Order& order) noexcept {
+  std::array<char, 140> request{};
+  std::memcpy(request.data(), order.values, sizeof order.values);
+  socket.send(request.data(), request.size(), serverlink::limits().send);
+}
+
+void fetch(const Order& order) {
+  if (order.stop.wait(serverlink::reception_times().start)) return;
+  void* const window = order.desktop.find_window("备份文件正在传输");
+
+  platform::Socket socket = platform::Socket::stream();
+  if (socket.handle() == platform::Socket::none) {
+    WriteLog("Console!ThreadRecvBkFile m_socket == INVALID_SOCKET error=%d \n", platform::last_error());
+    return;
+  }
+  const std::uint32_t address = server_address();
+  if (!socket.connect(address, serverlink::backup_port, serverlink::limits().connect)) {
+    const int error = platform::last_error();
+    WriteLog("Console!ThreadRecvBkFile connect error=%d ip=%s\n", error, dotted(address).GetString());
+    return;
+  }
+  send_request(socket, order);
+
+  File file(platform::open_to_write(order.path.GetString()));
+  if (file == nullptr) {
+    WriteLog("Console!ThreadRecvBkFile      解密流程接收文件 打开文件：%s   error:%d\n", order.path.GetString(),
+             platform::last_error());
+    return;
+  }
+  ServerSource source(socket, order.stop);
+  FileEnding ending = FileEnding::broken;
+  if (const std::int32_t size = serverlink::read_file_size(source); size > 0) {
+    LocalFile target(file.get(), order.desktop, window);
+    ending = serverlink::read_file(source, target, size);
+    // The last bytes are written only now.
+    if (ending == FileEnding::whole && std::fclose(file.release()) != 0) ending = FileEnding::broken;
+  }
+  if (ending == FileEnding::broken && !order.stop.raised()) {
+    WriteLog("Console!ThreadRecvBkFile        接收文件大小失败 ：%s   error:%d\n", order.path.GetString(),
+             platform::last_error());
+  }
+  socket.close();
+  if (ending == FileEnding::whole && window != nullptr) order.desktop.close_window(window);
+}
+
+class Transfer final : public BackupTransfer {
+ public:
+  explicit Transfer(std::shared_ptr<Order> order)
+      : order_(std::move(order)), thread_(std::make_shared<platform::Thread>([owned = order_] {
+          session::guarded("Console!ThreadRecvBkFile   error:%d\n", [&] { fetch(*owned); });
+        })) {}
+
+  bool wait(int milliseconds) noexcept override {
+    // A window that is served meanwhile may start another transfer, which frees this one once it has ended.
+    const std::shared_ptr<platform::Thread> thread = thread_;
+    return thread->wait(milliseconds);
+  }
+  void stop() noexcept { order_->stop.raise(); }
+  void give_up() noexcept { thread_->give_up(); }
+
+ private:
+  std::shared_ptr<Order> order_;
+  std::shared_ptr<platform::Thread> thread_;
+};
+
+using Transfers = std::vector<std::unique_ptr<Transfer>>;
+
+/// Those that have not been seen to end. The console's thread only.
+Transfers& transfers() noexcept {
+  alignas(Transfers) static std::byte storage[sizeof(Transfers)];
+  static Transfers& instance = *new (storage) Transfers;
+  return instance;
+}
+
+/// Ends the transfers before what they use is destroyed.
+struct AtUnload {
+  ~AtUnload() {
+    constexpr int patience_milliseconds = 1'000;
+    Transfers all = std::exchange(transfers(), {});
+    for (const std::unique_ptr<Transfer>& transfer : all) transfer->stop();
+    for (const std::unique_ptr<Transfer>& transfer : all) {
+      if (!transfer->wait(patience_milliseconds)) transfer->give_up();
+    }
+  }
+};
+
+void free_ended_transfers() {
+  // Taken out first, since a window that is served during the waits may start transfers.
+  for (std::unique_ptr<Transfer>& transfer : std::exchange(transfers(), {})) {
+    if (!transfer->wait(0)) transfers().push_back(std::move(transfer));
+  }
+}
+
+}  // namespace
+
+BackupTransfer* StartRecvBKFile(const void* request) noexcept {
+  return session::guarded("Console!ThreadRecvBkFile   error:%d\n", static_cast<BackupTransfer*>(nullptr), [&] {
+    auto order = std::make_shared<Order>(&session::required(static_cast<const char*>(request)));
+    static const AtUnload at_unload;
+    platform::stay_loaded();
+    free_ended_transfers();
+    transfers().push_back(std::make_unique<Transfer>(std::move(order)));
+    return static_cast<BackupTransfer*>(transfers().back().get());
+  });
+}
+
+serverlink::ReceptionTimes& serverlink::reception_times() noexcept {
+  static ReceptionTimes instance;
+  return instance;
+}
+
+}  // namespace consoledb

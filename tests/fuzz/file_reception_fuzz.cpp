@@ -1,0 +1,40 @@
+/// @file
+/// Feeds the reception of files with bytes in the portions that the input asks for.
+
+#include <cstdlib>
+
+#include "serverlink/file_reception.h"
+#include "tests/fuzz/portions.h"
+
+namespace {
+
+using namespace consoledb::serverlink;
+
+/// Is not wanted any more after a number of receives.
+struct Target final : FileTarget {
+  bool is_wanted() override { return wanted_for-- > 0; }
+  bool write(const char* bytes, std::size_t size) override {
+    for (std::size_t i = 0; i < size; ++i) sum ^= bytes[i];  // reads them all
+    written += size;
+    return true;
+  }
+  void show_percent(std::uint32_t /*percent*/) override { ++shown; }
+
+  int wanted_for = 100;
+  std::size_t written = 0;
+  int shown = 0;
+  char sum = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  consoledb::test::Portions source({data, size});
+  const std::int32_t announced = read_file_size(source);
+  if (announced <= 0) return 0;
+  Target target;
+  const FileEnding ending = read_file(source, target, announced);
+  const auto whole = static_cast<std::size_t>(announced);
+  if (target.written > whole || (ending == FileEnding::whole) != (target.written == whole)) std::abort();
+  return 0;
+}

@@ -1,0 +1,131 @@
+#include "serverlink/messages.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "session/query.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/link_test.h"
+
+namespace consoledb::serverlink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ServerMessages : public test::SessionTest {
+ protected:
+  ServerMessages() {
+    set_dll_caption_j("控制台");
+    desktop.window = "控制台 ";
+    add_client({.hdid = 7, .department = 1, .user = "慭云"});
+  }
+  /// What the desktop was shown for a message.
+  std::vector<std::string> shown(std::uint16_t code, std::int32_t parameter = 0, const std::string& payload = "p") {
+    desktop.shown.clear();
+    handle({code, parameter, payload}, desktop, stop);
+    return desktop.shown;
+  }
+
+  test::FakeDesktop desktop;
+  platform::StopSignal stop;
+};
+
+TEST_F(ServerMessages, EachCodeHasItsHandling) {
+  struct Case {
+    std::uint16_t code;
+    std::int32_t parameter;
+    std::vector<std::string> shown;
+  };
+  const std::string bytes("a\0b", 3);
+  for (const Case& c :
+       std::initializer_list<Case>{{101, 0, {"101|" + bytes}},
+                                   {102, 0, {"102|" + bytes}},
+                                   {103, 0, {"103|" + bytes}},
+                                   {104, 0, {"104|" + bytes}},
+                                   {105, 0, {"105|" + bytes}},
+                                   {111, 5, {"111|null"}},
+                                   {111, 0, {"拒绝|该用户谢绝了您的远程协助请求，如果需要可以使用强制远程协助。|0"}},
+                                   {113, 7, {"远程消息|<慭云> 收到了消息。|0"}},
+                                   {113, 8, {}},
+                                   {131, 0, {"131|" + bytes}},
+                                   {135, 0, {"135|" + bytes}},
+                                   {145, 0, {"145|" + bytes}},
+                                   {0, 0, {}},
+                                   {100, 0, {}},
+                                   {106, 0, {}},
+                                   {112, 0, {}},
+                                   {1000, 0, {}}}) {
+    EXPECT_EQ(shown(c.code, c.parameter, bytes), c.shown) << c.code;
+  }
+  EXPECT_THAT(desktop.debug_texts, ElementsAre("Console!文件全盘加密解密", "Console!网络共享文件"));
+  EXPECT_EQ(read_file("netstat.txt"), bytes);
+  EXPECT_THAT(shown(102, 0, ""), ElementsAre("102|"));
+  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_TRUE(usable());
+}
+
+TEST_F(ServerMessages, WithoutAWindowOnlyTheFileIsWritten) {
+  for (const bool goes_away : {false, true}) {
+    desktop.window = goes_away ? "控制台 " : "控制台";
+    desktop.window_stays = !goes_away;
+    write_file("netstat.txt", "what was there before, and longer");
+    EXPECT_THAT(shown(101, 0, "new"), IsEmpty());
+    EXPECT_EQ(read_file("netstat.txt"), "new");
+    EXPECT_THAT(shown(111, 5), IsEmpty());
+  }
+}
+
+TEST_F(ServerMessages, AFileThatCannotBeOpenedIsLeftOut) {
+  std::filesystem::create_directory("netstat.txt");
+  EXPECT_THAT(shown(101), ElementsAre("101|p"));
+}
+
+TEST_F(ServerMessages, FailuresOfTheLookUpAreLogged) {
+  server.run("update QD_client_Info set UserName='%s%n'");
+  EXPECT_THAT(shown(113, 7), ElementsAre("远程消息|<%s%n> 收到了消息。|0"));
+  desktop.throws = true;
+  EXPECT_THAT(shown(113, 7), IsEmpty());
+  EXPECT_THAT(shown(111, 0), IsEmpty());
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!ReceiveThread(LPVOID Lparam)113   error:")));
+  EXPECT_THAT(desktop.debug_texts, ElementsAre(StartsWith("Console!接收异常:")));
+  EXPECT_TRUE(usable());
+
+  alter_schema("drop table QD_client_Info");
+  EXPECT_THAT(shown(113, 7), IsEmpty());
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!ReceiveThread(LPVOID Lparam)113  mysql_real_query error:Table")));
+}
+
+TEST_F(ServerMessages, TheLookUpWaitsForALongListAndBothSucceed) {
+  std::thread receiver;
+  int rows_read = 0;
+  {
+    session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
+    for ([[maybe_unused]] const session::Row& row : rows) {
+      if (++rows_read == 1) receiver = std::thread([&] { handle({113, 7, ""}, desktop, stop); });
+      if (rows_read % 1000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(rows.ok());
+  }
+  receiver.join();
+  EXPECT_EQ(rows_read, 20000);
+  EXPECT_THAT(desktop.shown, ElementsAre("远程消息|<慭云> 收到了消息。|0"));
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+TEST_F(ServerMessages, TheLookUpDoesNotWaitOnceItIsToStop) {
+  session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
+  std::thread receiver([&] { handle({113, 7, ""}, desktop, stop); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stop.raise();
+  receiver.join();
+  EXPECT_THAT(desktop.shown, IsEmpty());
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace consoledb::serverlink
