@@ -148,11 +148,12 @@ TEST_F(Commands, ManySendersAndReconnectsKeepPacketsWhole) {
       bytes += peer.read_to_end();
     }
     std::size_t next = 0;
-    while (next + sizeof(PacketHeader) <= bytes.size()) {
-      const PacketHeader header = header_of(bytes.substr(next));
-      const std::string payload = bytes.substr(next + sizeof header, header.payloadLength);
+    const std::string_view stream = bytes;
+    while (next + sizeof(PacketHeader) <= stream.size()) {
+      const PacketHeader header = header_of(stream.substr(next));
+      const std::string_view payload = stream.substr(next + sizeof header, header.payloadLength);
       ASSERT_TRUE(header.command == 40 || header.command == 900 || header.command == 1000) << next;
-      ASSERT_EQ(payload.find_first_not_of(static_cast<char>(header.command)), std::string::npos) << next;
+      ASSERT_EQ(payload.find_first_not_of(static_cast<char>(header.command)), std::string_view::npos) << next;
       next += sizeof header + header.payloadLength;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "consoledb/serverlink.h"
 #include "tests/support/system_server.h"
@@ -21,7 +22,7 @@ class LinkWorld : public World {
   }
   ServerSide connected() { return connected(server_); }
 
-  static PacketHeader header_of(const std::string& packet) {
+  static PacketHeader header_of(std::string_view packet) {
     PacketHeader header;
     std::memcpy(&header, packet.data(), std::min(packet.size(), sizeof header));
     return header;
