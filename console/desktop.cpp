@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -60,9 +61,49 @@ int ConsoleDesktop::load_string(void* /*module*/, unsigned /*id*/, char* buffer,
   return 0;
 }
 
+void* ConsoleDesktop::open_window(CString title) {
+  const std::lock_guard lock(mutex_);
+  return &windows_.emplace_back(Window{.title = std::move(title)});
+}
+
+void* ConsoleDesktop::find_window(const char* caption) {
+  const std::lock_guard lock(mutex_);
+  const auto found =
+      std::ranges::find_if(windows_, [&](const Window& window) { return window.open && window.title == caption; });
+  return found != windows_.end() ? &*found : nullptr;
+}
+
+bool ConsoleDesktop::is_window(void* window) {
+  const std::lock_guard lock(mutex_);
+  return std::ranges::any_of(windows_, [&](const Window& known) { return &known == window && known.open; });
+}
+
+void ConsoleDesktop::forward_message(void* /*window*/, std::uintptr_t code, const void* /*data*/, std::uint32_t size) {
+  tell("message " + std::to_string(code) + ", " + std::to_string(size) + " bytes");
+}
+
+void ConsoleDesktop::set_window_title(void* window, const char* title) {
+  const std::lock_guard lock(mutex_);
+  static_cast<Window*>(window)->title = title;
+  std::string line = ui::to_utf8(title);
+  std::erase(line, '\n');
+  tell(line);
+}
+
+void ConsoleDesktop::close_window(void* window) {
+  const std::lock_guard lock(mutex_);
+  static_cast<Window*>(window)->open = false;
+}
+
 std::unique_ptr<Spreadsheet> ConsoleDesktop::start_spreadsheet() {
   if (workbook_path_.empty()) return nullptr;
   return std::make_unique<WorkbookFile>(workbook_path_, export_failure_);
+}
+
+void tell(const std::string& line) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  std::cout << line << std::endl;
 }
 
 }  // namespace consoledb::console

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "console/connection.h"
+#include "console/link_command.h"
 #include "console/list_commands.h"
 #include "console/render.h"
 #include "console/views.h"
@@ -82,7 +83,7 @@ class InstalledDesktop {
 
 /// Runs one command in a session. A failure, and whatever it adds to the error log, is told on the error stream.
 /// @return the exit code.
-int perform(const Manner& manner, const std::function<void(const ConsoleDesktop&)>& command) {
+int perform(const Manner& manner, const std::function<void(ConsoleDesktop&)>& command) {
   ConsoleDesktop desktop(manner.export_path);
   const InstalledDesktop installed(desktop);
   try {
@@ -119,6 +120,32 @@ void add_account_option(CLI::App& command, Manner& manner) {
                      "log on as this account; its password comes from CONSOLEDB_PASSWORD or is asked for");
 }
 
+/// What is asked for of the link to the system server.
+struct LinkRequest {
+  std::string address;
+  int seconds = 3;
+  std::vector<std::string> file;  ///< first value, second value, path
+};
+
+std::optional<BackedUpFile> backed_up_file(const std::vector<std::string>& given) {
+  if (given.empty()) return std::nullopt;
+  return BackedUpFile{std::stoi(decimal(given[0])), std::stoi(decimal(given[1])), given[2]};
+}
+
+void add_link_command(CLI::App& app, LinkRequest& request, Manner& manner, int& status) {
+  CLI::App* command = app.add_subcommand("link", "watch the link to the system server");
+  command->add_option("ADDRESS", request.address, "the server's address, as in 127.0.0.1")->required();
+  command->add_option("--seconds", request.seconds, "for how long (3)")->check(CLI::Range(1, 1'000'000));
+  command->add_option("--fetch", request.file, "then fetch a backed-up file: two numbers for the server, and the path")
+      ->expected(3);
+  add_account_option(*command, manner);
+  command->final_callback([&] {
+    status = perform(manner, [&](ConsoleDesktop& desktop) {
+      watch_link(request.address, request.seconds, backed_up_file(request.file), desktop);
+    });
+  });
+}
+
 void add_list_options(CLI::App& command, Manner& manner) {
   CLI::Option* sort = command.add_option("--sort", manner.sort_column, "sort by the column of this heading");
   command.add_flag("--descending", manner.descending, "sort in descending order")->needs(sort);
@@ -143,9 +170,8 @@ int main(int argc, char** argv) {
     command->add_flag("--json", manner.as_json, "print JSON");
     add_account_option(*command, manner);
     if (view.shows_list) add_list_options(*command, manner);
-    command->final_callback([&] {
-      status = perform(manner, [&](const ConsoleDesktop& desktop) { print(view, request, manner, desktop); });
-    });
+    command->final_callback(
+        [&] { status = perform(manner, [&](ConsoleDesktop& desktop) { print(view, request, manner, desktop); }); });
   }
   show_command->final_callback([&] {
     if (!show_command->get_subcommands().empty()) return;
@@ -154,6 +180,8 @@ int main(int argc, char** argv) {
     throw CLI::ValidationError("show", "name one of its views: " + known);
   });
 
+  LinkRequest link;
+  add_link_command(app, link, manner, status);
   CLI::App* rename_command = app.add_subcommand("rename", "rename a department");
   int department = 0;
   std::string name;
