@@ -122,12 +122,13 @@ void fetch(const Order& order) {
     WriteLog("Console!ThreadRecvBkFile connect error=%d ip=%s\n", error, dotted(address).GetString());
     return;
   }
-  send_request(socket, order);
-
+  // Emptying a large file takes a while, and the size must not wait for it: the file's bytes would join it.
   File file(platform::open_to_write(order.path.GetString()));
+  const int open_error = platform::last_error();
+  send_request(socket, order);
   if (file == nullptr) {
     WriteLog("Console!ThreadRecvBkFile      解密流程接收文件 打开文件：%s   error:%d\n", order.path.GetString(),
-             platform::last_error());
+             open_error);
     return;
   }
   ServerSource source(socket, order.stop);
