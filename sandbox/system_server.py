@@ -176,8 +176,12 @@ class Files:
 
 
 async def listen(serve, address, port):
+    async def serve_until_the_end(reader, writer):
+        with contextlib.suppress(asyncio.CancelledError):  # which asyncio would tell as an error
+            await serve(reader, writer)
+
     try:
-        server = await asyncio.start_server(serve, address, port, limit=BLOCK, backlog=1024)
+        server = await asyncio.start_server(serve_until_the_end, address, port, limit=BLOCK, backlog=1024)
     except OSError as error:
         raise Refused(f'{address}:{port}: {error.strerror or error}') from None
     return server, server.sockets[0].getsockname()[1]
