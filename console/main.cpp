@@ -40,7 +40,7 @@ void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
       break;
     case Parameter::kind: {
       std::string help = "of which kind:";
-      for (const auto& [name, summary] : audit_kinds()) help += "\n" + name + ": " + summary;
+      for (const auto& [name, summary] : audit_kinds()) help.append("\n").append(name).append(": ").append(summary);
       command.add_option("KIND", request.kind, help)->required();
       break;
     }
