@@ -132,10 +132,11 @@ void fetch(const Order& order) {
     return;
   }
   ServerSource source(socket, order.stop);
-  FileEnding ending = FileEnding::broken;
-  if (const std::int32_t size = serverlink::read_file_size(source); size > 0) {
-    LocalFile target(file.get(), order.desktop, window);
-    ending = serverlink::read_file(source, target, size);
+  LocalFile target(file.get(), order.desktop, window);
+  const std::optional<std::int32_t> size = serverlink::read_file_size(source, target);
+  FileEnding ending = size ? FileEnding::broken : FileEnding::not_wanted;
+  if (size && *size > 0) {
+    ending = serverlink::read_file(source, target, *size);
     // The last bytes are written only now.
     if (ending == FileEnding::whole && std::fclose(file.release()) != 0) ending = FileEnding::broken;
   }

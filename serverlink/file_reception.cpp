@@ -16,11 +16,14 @@ constexpr unsigned chunks_between_progress = 100;
 
 }  // namespace
 
-std::int32_t read_file_size(ByteSource& source) {
+std::optional<std::int32_t> read_file_size(ByteSource& source, FileTarget& target) {
   std::array<char, size_text_limit + 1> text{};
   std::size_t count = 0;
-  Outcome outcome = Outcome::would_block;
-  while (outcome == Outcome::would_block) outcome = source.receive(text.data(), size_text_limit, count);
+  Outcome outcome = source.receive(text.data(), size_text_limit, count);
+  while (outcome == Outcome::would_block) {
+    if (!target.is_wanted()) return std::nullopt;
+    outcome = source.receive(text.data(), size_text_limit, count);
+  }
   if (outcome != Outcome::bytes) return 0;
   text.at(count) = '\0';
   return session::to_int32(text.data());

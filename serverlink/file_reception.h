@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "serverlink/framing.h"
 
@@ -28,9 +29,10 @@ enum class FileEnding {
   broken,      ///< the source has ended or failed, or the target takes no more
 };
 
-/// Receives the text of a file's size, by a single receive. @return the size, 0 where nothing came; a size beyond 31
-/// bits wraps, and may be negative.
-std::int32_t read_file_size(ByteSource& source);
+/// Receives the text of a file's size, by a single receive. A source that would block is asked again for as long as the
+/// file is wanted. @return the size, 0 where nothing came; a size beyond 31 bits wraps, and may be negative. None where
+/// nobody waits for it any more.
+std::optional<std::int32_t> read_file_size(ByteSource& source, FileTarget& target);
 
 /// Receives `size` bytes, one at least, and shows the progress with every hundredth receive. What the last receive
 /// brings beyond them is dropped. A source that would block is asked again for as long as the file is wanted.

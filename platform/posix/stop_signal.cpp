@@ -4,8 +4,11 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+
+#include "platform/local_time.h"
 
 namespace consoledb::platform {
 
@@ -28,7 +31,12 @@ void StopSignal::clear() noexcept {
 
 bool StopSignal::wait(int milliseconds) const noexcept {
   pollfd waited{static_cast<int>(handle_), POLLIN, 0};
-  ::poll(&waited, 1, milliseconds);
+  const std::int64_t end = steady_milliseconds() + milliseconds;
+  std::int64_t left = milliseconds;
+  // A signal that the host handles does not end the wait.
+  while (::poll(&waited, 1, static_cast<int>(left)) < 0 && errno == EINTR) {
+    left = std::max<std::int64_t>(0, end - steady_milliseconds());
+  }
   return raised_;
 }
 

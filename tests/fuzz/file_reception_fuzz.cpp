@@ -30,9 +30,9 @@ struct Target final : FileTarget {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   consoledb::test::Portions source({data, size});
-  const std::int32_t announced = read_file_size(source);
-  if (announced <= 0) return 0;
   Target target;
+  const std::int32_t announced = read_file_size(source, target).value_or(0);
+  if (announced <= 0) return 0;
   const FileEnding ending = read_file(source, target, announced);
   const auto whole = static_cast<std::size_t>(announced);
   if (target.written > whole || (ending == FileEnding::whole) != (target.written == whole)) std::abort();

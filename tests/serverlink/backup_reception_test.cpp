@@ -199,6 +199,16 @@ TEST_F(BackupReception, FailuresAreLoggedAndLeaveTheWindowOpen) {
   EXPECT_THAT(desktop_.titles(), IsEmpty());
 }
 
+TEST_F(BackupReception, ClosingTheWindowBeforeTheSizeCancels) {
+  desktop_.open();
+  BackupTransfer& transfer = start("备份.dat");
+  ServerSide peer = requested();
+  desktop_.open(false);
+  EXPECT_TRUE(transfer.wait(1'000));
+  EXPECT_EQ(received(), "");
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
 TEST_F(BackupReception, ClosingTheWindowCancels) {
   desktop_.open();
   BackupTransfer& transfer = start("备份.dat");

@@ -67,7 +67,8 @@ TEST(FileReception, Sizes) {
   };
   for (const Case& c : cases) {
     Script source(c.text);
-    EXPECT_EQ(read_file_size(source), c.size) << c.text;
+    Target target;
+    EXPECT_EQ(read_file_size(source, target), c.size) << c.text;
   }
 }
 
