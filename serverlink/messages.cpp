@@ -13,10 +13,12 @@
 namespace consoledb::serverlink {
 namespace {
 
+/// A stop may have given this thread up during any call of the desktop, which may be gone since then.
 void forward(Desktop& desktop, const platform::StopSignal& stop, int code, const void* data, std::size_t size) {
+  if (stop.raised()) return;
   const CString caption = message_window_caption();
   void* const window = desktop.find_window(caption.GetString());
-  if (!desktop.is_window(window) || stop.raised()) return;
+  if (stop.raised() || !desktop.is_window(window) || stop.raised()) return;
   desktop.forward_message(window, static_cast<std::uintptr_t>(code), data, static_cast<std::uint32_t>(size));
 }
 
@@ -90,14 +92,15 @@ void handle(const Message& message, Desktop& desktop, const platform::StopSignal
         break;
     }
   } catch (...) {
-    write_debug_text(desktop, "Console!接收异常:%d");
+    write_debug_text(desktop, stop, "Console!接收异常:%d");
   }
 }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
-void write_debug_text(Desktop& desktop, const char* format) noexcept {
+void write_debug_text(Desktop& desktop, const platform::StopSignal& stop, const char* format) noexcept {
+  if (stop.raised()) return;
   session::guarded_silently(false, [&] {
     CString text;
     text.Format(format, platform::last_error());

@@ -13,8 +13,8 @@ namespace consoledb::serverlink {
 /// the window has handled it, or the administrator has closed the box.
 void handle(const Message& message, Desktop& desktop, const platform::StopSignal& stop) noexcept;
 
-/// Writes a text with the last error's code for a developer.
+/// Writes a text with the last error's code for a developer, unless a stop has been asked for.
 /// @param format a text with one "%d"
-void write_debug_text(Desktop& desktop, const char* format) noexcept;
+void write_debug_text(Desktop& desktop, const platform::StopSignal& stop, const char* format) noexcept;
 
 }  // namespace consoledb::serverlink

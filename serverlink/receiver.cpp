@@ -50,7 +50,7 @@ void receive_message(Desktop& desktop, const platform::StopSignal& stop) {
   }
   if (reading == Reading::message) handle(message, desktop, stop);
   if (reading != Reading::no_header) return;
-  write_debug_text(desktop, "控制台 接收:%d");
+  write_debug_text(desktop, stop, "控制台 接收:%d");
   stop.wait(rest_milliseconds);
 }
 
@@ -61,7 +61,7 @@ void receive_messages(Desktop& desktop, const platform::StopSignal& stop) noexce
     try {
       receive_message(desktop, stop);
     } catch (...) {
-      write_debug_text(desktop, "Console!接收异常1:%d");
+      write_debug_text(desktop, stop, "Console!接收异常1:%d");
     }
   }
 }
