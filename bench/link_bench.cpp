@@ -24,7 +24,7 @@ constexpr const char* address = "127.0.0.77";
 constexpr unsigned short link_port = 8008;
 constexpr std::size_t extension_size = 1116;
 
-/// A server that does the same with every connection, on threads of its own, one connection after the other.
+/// A server that does the same with every connection, each on a thread of its own. All have ended before it does.
 class Server {
  public:
   Server(unsigned short port, std::function<void(tcp::socket&)> serve)
@@ -32,12 +32,14 @@ class Server {
           while (!ended_) {
             tcp::socket peer = acceptor_.accept();
             if (ended_) return;
-            asio::error_code ignored;
-            peer.set_option(tcp::no_delay(true), ignored);
-            try {
-              serve(peer);
-            } catch (const std::exception&) {  // a console that has gone
-            }
+            connections_.emplace_back([serve, peer = std::move(peer)]() mutable {
+              asio::error_code ignored;
+              peer.set_option(tcp::no_delay(true), ignored);
+              try {
+                serve(peer);
+              } catch (const std::exception&) {  // a console that has gone
+              }
+            });
           }
         }) {}
   ~Server() {
@@ -53,6 +55,7 @@ class Server {
   asio::io_context context_;
   tcp::acceptor acceptor_;
   std::atomic<bool> ended_ = false;
+  std::vector<std::jthread> connections_;
   std::jthread thread_;
 };
 
