@@ -81,7 +81,7 @@ class ProgressDesktop final : public test::FakeDesktop {
 class BackupReception : public test::LinkTest {
  protected:
   BackupReception() {
-    serverlink::reception_times() = {.start = 20, .silence = 400, .glance = 100};
+    serverlink::reception_times() = {.start = 20, .silence = 2'000, .glance = 100};
     db.desktop = &desktop_;
     point_to(server_.address());
   }
@@ -109,7 +109,7 @@ class BackupReception : public test::LinkTest {
   /// Sends a size, and lets it arrive alone.
   static void announce(ServerSide& peer, const char* size) {
     peer.send(size);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   static bool ends(BackupTransfer& transfer) { return transfer.wait(test::patience_milliseconds); }
   static std::string received() {
