@@ -23,7 +23,9 @@ constexpr int transfer_seconds = 600;
 class LinkThreads {
  public:
   LinkThreads() {
-    if (start_recv_thread() == 0) throw Failure("the link's threads cannot be started");
+    if (start_recv_thread() != 0) return;
+    stop_recv_thread();  // some of them may run
+    throw Failure("the link's threads cannot be started");
   }
   ~LinkThreads() { stop_recv_thread(); }
   LinkThreads(const LinkThreads&) = delete;
@@ -55,7 +57,12 @@ void fetch(const BackedUpFile& file, ConsoleDesktop& desktop) {
   void* progress = desktop.open_window(ui::to_gbk("备份文件正在传输"));
   const std::vector<char> request = request_of(file);
   BackupTransfer* transfer = StartRecvBKFile(request.data());
-  if (transfer == nullptr || !transfer->wait(transfer_seconds * 1000)) throw Failure("the file was not fetched");
+  if (transfer == nullptr) throw Failure("the file cannot be fetched");
+  if (!transfer->wait(transfer_seconds * 1000)) {
+    desktop.close_window(progress);  // cancels it, so that it no longer uses the desktop
+    transfer->wait(transfer_seconds * 1000);
+    throw Failure("the file was not fetched in time");
+  }
   if (desktop.is_window(progress)) throw Failure("the file was not fetched whole");
   tell("fetched " + file.path + ", " + std::to_string(std::filesystem::file_size(file.path)) + " bytes");
 }

@@ -13,9 +13,8 @@ namespace consoledb::session {
 
 /// Appends the rows ID,text of a statement to a combo box, each with its ID as data, and selects the entry whose ID is
 /// `wanted`, where one is. What the combo box holds already stays. Failures and exceptions are logged under the stem.
-/// @return whether all rows were appended.
 template <class... Values>
-bool fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, SqlTemplateFor<Values...> sql,
+void fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, SqlTemplateFor<Values...> sql,
                 const Values&... values) noexcept {
   try {
     const RedrawPause pause(required(combo));
@@ -27,10 +26,8 @@ bool fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, Sql
       combo->SetItemData(index, id);
       if (id == wanted) combo->SetCurSel(index);
     }
-    return rows.ok();
   } catch (...) {
     log.exception_caught(platform::last_error());
-    return false;
   }
 }
 
