@@ -85,11 +85,6 @@ bool Connection::dial(const Login& login) noexcept {
   return connects;
 }
 
-void Connection::reconnect_automatically() noexcept {
-  reconnects_ = 1;
-  mysql_options(&handle_, MYSQL_OPT_RECONNECT, &reconnects_);
-}
-
 const char* Connection::error() const noexcept { return refusal_ != nullptr ? refusal_ : mysql_error(&handle_); }
 
 template <class Talk>
@@ -165,6 +160,12 @@ Exchange::Exchange(Connection& connection, const platform::StopSignal* stop) : c
   stopped_ = outcome == Outcome::stopped;
   holds_lock_ = !stopped_ && outcome != Outcome::already_owned;
   if (outcome == Outcome::abandoned) connection.abandon_exchange();
+}
+
+void Exchange::reconnect_automatically() noexcept {
+  if (!holds_lock_) return;
+  connection_.reconnects_ = 1;
+  connection_.restore_link(true);
 }
 
 bool Exchange::send(const Statement& statement) {

@@ -45,16 +45,12 @@ class Connection {
   void initialise() noexcept;
 
   ConnectResult connect(const Login& login);
-  /// Lets the client restore the connection when it is found broken; the character set is restored with it.
-  void reconnect_automatically() noexcept;
-
-  /// The text of the last failure, the client's own or why a statement was refused.
-  [[nodiscard]] const char* error() const noexcept;
 
  private:
   friend class Exchange;
 
   bool dial(const Login& login) noexcept;
+  [[nodiscard]] const char* error() const noexcept;
   /// Runs what talks to the server, unless that is known to be in vain. @return whether it succeeded.
   template <class Talk>
   bool attempt(const Talk& talk);
@@ -97,6 +93,8 @@ class Exchange {
   [[nodiscard]] bool holds_lock() const noexcept { return holds_lock_; }
   /// Whether the wait for the lock was ended by the stop signal.
   [[nodiscard]] bool stopped() const noexcept { return stopped_; }
+  /// Lets the client restore the connection when it is found broken; the character set is restored with it.
+  void reconnect_automatically() noexcept;
   /// @return whether the server took the statement.
   bool send(const Statement& statement);
   /// Opens the first result. @return whether there is one.
@@ -114,7 +112,7 @@ class Exchange {
   bool call(const std::function<bool(MYSQL&)>& calls);
   /// Frees the result and reads away what the text's further statements gave. @return whether they succeeded.
   bool drain() noexcept;
-  /// The text of the last failure, before the release.
+  /// The text of the connection's last failure, the client's own or why a statement was refused. Before the release.
   [[nodiscard]] const char* error() const noexcept;
   /// Drains and lets the connection go.
   void release() noexcept;

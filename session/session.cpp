@@ -38,8 +38,19 @@ void check_table_name_case() {
 }
 
 void settle(session::Connection& connection) {
-  connection.reconnect_automatically();
-  session::Exchange(connection).send(session::Statement("set names 'gbk'", {}));
+  session::Exchange exchange(connection);
+  exchange.reconnect_automatically();
+  exchange.send(session::Statement("set names 'gbk'", {}));
+}
+
+/// The receiver may use the main connection meanwhile.
+template <class Log>
+void log_with_error(const Log& log) noexcept {
+  session::guarded_silently(false, [&] {
+    const session::Exchange exchange(session::main_db());
+    log(exchange.error());
+    return true;
+  });
 }
 
 }  // namespace
@@ -75,10 +86,15 @@ int connect_batabase_server(CString host, CString user, CString password, int po
       global_db.port = static_cast<std::uint16_t>(port);
       check_table_name_case();
     } else {
-      WriteLog("Console!connect_batabase_server  mysql_real_connect:%s,GetLastError:%d\n", main.error(), code);
+      log_with_error([&](const char* error) {
+        WriteLog("Console!connect_batabase_server  mysql_real_connect:%s,GetLastError:%d\n", error, code);
+      });
     }
   } catch (...) {
-    WriteLog("Console!connect_batabase_server  Exception:%s,GetLastError:%d\n", main.error(), platform::last_error());
+    const int code = platform::last_error();
+    log_with_error([&](const char* error) {
+      WriteLog("Console!connect_batabase_server  Exception:%s,GetLastError:%d\n", error, code);
+    });
   }
   return main_stands ? 1 : 0;
 }
