@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <stdexcept>
@@ -27,7 +29,20 @@ namespace consoledb::platform {
 const char* settings_path() noexcept { return ".\\QDSet.ini"; }
 const char* error_log_path() noexcept { return "c:\\ConsoleError.txt"; }
 
-std::FILE* open_to_append(const char* path) noexcept { return std::fopen(path, "a"); }
+std::FILE* open_to_append(const char* path) noexcept {
+  // Access to append alone makes each write go to the end as a whole, whoever else writes.
+  const HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_APPEND | _O_TEXT);
+  if (descriptor == -1) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  std::FILE* const stream = _fdopen(descriptor, "a");
+  if (stream == nullptr) _close(descriptor);
+  return stream;
+}
 std::FILE* open_to_replace(const char* path) noexcept { return std::fopen(path, "w+b"); }
 std::FILE* open_to_write(const char* path) noexcept { return std::fopen(path, "wb"); }
 
