@@ -49,7 +49,10 @@ class Consoles:
     async def serve(self, reader, writer):
         console = name_of(writer)
         self.record.write(console, 'connected')
-        tasks = [asyncio.create_task(self.read_packets(reader, console)), asyncio.create_task(self.play(writer))]
+        takes = asyncio.Event()
+        takes.set()
+        tasks = [asyncio.create_task(self.read_packets(reader, console, takes)),
+                 asyncio.create_task(self.play(writer, takes))]
         try:
             done, _ = await asyncio.wait(tasks, return_when=asyncio.FIRST_COMPLETED)
             self.record.write(console, done.pop().result())
@@ -61,9 +64,10 @@ class Consoles:
             await asyncio.gather(*tasks, return_exceptions=True)
             writer.close()
 
-    async def read_packets(self, reader, console):
+    async def read_packets(self, reader, console, takes):
         """@return how the console ended."""
         while True:
+            await takes.wait()  # or the reader, which is running out of bytes, would end a stall
             header = await read_all(reader, HEADER.size)
             if not header:
                 return 'closed'
@@ -73,25 +77,26 @@ class Consoles:
             command &= 0xffff
             payload = await read_all(reader, length)
             self.record.write(console, f'packet command={command} parameter={parameter} length={length} tag={tag} '
-                                       f'checksum={self.judge(command, parameter, length, checksum)}')
+                                       f'checksum={self.judge(command, parameter, length, checksum)} '
+                                       f'payload={payload.hex()}')
             if len(payload) < length:
                 return f'closed in the middle of a payload, after {len(payload)} bytes'
 
     @staticmethod
     def judge(command, parameter, length, checksum):
         if length > PAYLOAD_LIMIT:
-            return 'beside-the-point,length-above-968'
+            return 'not-judged,length-above-968'
         if command == HEARTBEAT and checksum == 0:
             return 'none'
         return 'right' if checksum == (parameter + command + length) & 0xffffffff else 'wrong'
 
-    async def play(self, writer):
+    async def play(self, writer, takes):
         """@return once the script closes the connection."""
-        if not await self.run(self.steps, writer):
+        if not await self.run(self.steps, writer, takes):
             await asyncio.Event().wait()
         return 'closed by the script'
 
-    async def run(self, steps, writer):
+    async def run(self, steps, writer, takes):
         """@return whether they close the connection."""
         for step in steps:
             if step.name == 'wait':
@@ -101,16 +106,18 @@ class Consoles:
                 await writer.drain()
                 self.record.write(name_of(writer), f'sent {len(step.value)} bytes')
             elif step.name == 'stall':
+                takes.clear()
                 writer.transport.pause_reading()
                 self.record.write(name_of(writer), 'takes nothing')
                 if step.value is not None:
                     await asyncio.sleep(step.value)
                     writer.transport.resume_reading()
+                    takes.set()
             elif step.name == 'close':
                 return True
             elif step.name == 'repeat':
                 for _ in itertools.repeat(None) if step.value is None else range(step.value):
-                    if await self.run(step.steps, writer):
+                    if await self.run(step.steps, writer, takes):
                         return True
                     await asyncio.sleep(0)
         return False

@@ -55,9 +55,9 @@ class SystemServer(unittest.TestCase):
         self.assertEqual(self.read_to_end(console), message * 2 + half)
         lines, _ = self.stop()
         self.assertEqual([line for line in lines if line.startswith('packet')], [
-            'packet command=1000 parameter=0 length=0 tag=90507 checksum=none',
-            'packet command=1 parameter=-1 length=2 tag=90507 checksum=right',
-            'packet command=2 parameter=0 length=0 tag=90507 checksum=wrong'])
+            'packet command=1000 parameter=0 length=0 tag=90507 checksum=none payload=',
+            'packet command=1 parameter=-1 length=2 tag=90507 checksum=right payload=7879',
+            'packet command=2 parameter=0 length=0 tag=90507 checksum=wrong payload='])
         self.assertIn('closed by the script', lines)
 
     def test_a_stall_lets_the_connection_fill(self):
