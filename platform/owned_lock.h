@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 namespace consoledb::platform {
 
@@ -28,6 +29,22 @@ class OwnedLock {
  private:
   struct State;
   std::unique_ptr<State> state_;
+};
+
+/// Holds a lock for a scope. What it guards is whole whenever a thread may be ended by force, so one that was abandoned
+/// is taken over as it is.
+class Holding {
+ public:
+  /// @throws std::logic_error where this thread holds it already, std::system_error where the system fails.
+  explicit Holding(OwnedLock& lock) : lock_(lock) {
+    if (lock_.acquire() == OwnedLock::Outcome::already_owned) throw std::logic_error("a lock is held twice");
+  }
+  ~Holding() { lock_.release(); }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+
+ private:
+  OwnedLock& lock_;
 };
 
 }  // namespace consoledb::platform

@@ -1,16 +1,17 @@
 #include "serverlink/backup_reception.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <memory>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include "consoledb/packet.h"
 #include "consoledb/serverlink.h"
 #include "platform/last_error.h"
+#include "platform/local_time.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "platform/socket.h"
@@ -104,7 +105,7 @@ CString dotted(std::uint32_t address) {
 void send_request(platform::Socket& socket, const Order& order) noexcept {
   std::array<char, 140> request{};
   std::memcpy(request.data(), order.values, sizeof order.values);
-  socket.send(request.data(), request.size(), serverlink::limits().send);
+  socket.send(request.data(), request.size(), serverlink::limits().send, &order.stop);
 }
 
 void fetch(const Order& order) {
@@ -117,8 +118,9 @@ void fetch(const Order& order) {
     return;
   }
   const std::uint32_t address = server_address();
-  if (!socket.connect(address, serverlink::backup_port, serverlink::limits().connect)) {
+  if (!socket.connect(address, serverlink::backup_port, serverlink::limits().connect, &order.stop)) {
     const int error = platform::last_error();
+    if (order.stop.raised()) return;
     WriteLog("Console!ThreadRecvBkFile connect error=%d ip=%s\n", error, dotted(address).GetString());
     return;
   }
@@ -168,31 +170,41 @@ class Transfer final : public BackupTransfer {
   std::shared_ptr<platform::Thread> thread_;
 };
 
-using Transfers = std::vector<std::unique_ptr<Transfer>>;
+using Transfers = std::list<Transfer>;
 
 /// Those that have not been seen to end. The console's thread only.
-Transfers& transfers() noexcept {
-  alignas(Transfers) static std::byte storage[sizeof(Transfers)];
-  static Transfers& instance = *new (storage) Transfers;
+Transfers& transfers() {
+  static Transfers& instance = *new Transfers;
   return instance;
 }
 
 /// Ends the transfers before what they use is destroyed.
-struct AtUnload {
-  ~AtUnload() {
-    constexpr int patience_milliseconds = 1'000;
-    Transfers all = std::exchange(transfers(), {});
-    for (const std::unique_ptr<Transfer>& transfer : all) transfer->stop();
-    for (const std::unique_ptr<Transfer>& transfer : all) {
-      if (!transfer->wait(patience_milliseconds)) transfer->give_up();
-    }
+void end_transfers() noexcept {
+  Transfers all;
+  all.swap(transfers());
+  for (Transfer& transfer : all) transfer.stop();
+  const std::int64_t end = platform::steady_milliseconds() + serverlink::limits().stop;
+  for (Transfer& transfer : all) {
+    const std::int64_t left = end - platform::steady_milliseconds();
+    if (!transfer.wait(static_cast<int>(std::max<std::int64_t>(left, 0)))) transfer.give_up();
   }
+}
+
+struct AtUnload {
+  AtUnload() { transfers(); }
+  ~AtUnload() { end_transfers(); }
 };
 
 void free_ended_transfers() {
   // Taken out first, since a window that is served during the waits may start transfers.
-  for (std::unique_ptr<Transfer>& transfer : std::exchange(transfers(), {})) {
-    if (!transfer->wait(0)) transfers().push_back(std::move(transfer));
+  Transfers all;
+  all.swap(transfers());
+  while (!all.empty()) {
+    if (all.front().wait(0)) {
+      all.pop_front();
+    } else {
+      transfers().splice(transfers().end(), all, all.begin());
+    }
   }
 }
 
@@ -204,8 +216,7 @@ BackupTransfer* StartRecvBKFile(const void* request) noexcept {
     static const AtUnload at_unload;
     platform::stay_loaded();
     free_ended_transfers();
-    transfers().push_back(std::make_unique<Transfer>(std::move(order)));
-    return static_cast<BackupTransfer*>(transfers().back().get());
+    return static_cast<BackupTransfer*>(&transfers().emplace_back(std::move(order)));
   });
 }
 

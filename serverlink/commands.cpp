@@ -39,7 +39,7 @@ void serverlink::send_heartbeat(const platform::StopSignal& stop) noexcept {
   PacketHeader header;
   header.command = heartbeat_command;
   header.sessionTag = std::atomic_ref(global_db.logonTime).load();  // the console may log on anew meanwhile
-  const bool sent = send_packet(&header, sizeof header);
+  const bool sent = send_packet(&header, sizeof header, &stop);
   if (!stop.raised()) connect_status = sent ? 1 : 0;
 }
 

@@ -1,45 +1,51 @@
 #include "serverlink/link.h"
 
 #include <cstddef>
-#include <mutex>
-#include <new>
 #include <optional>
 #include <utility>
 
+#include "platform/owned_lock.h"
 #include "session/global_db.h"
+#include "session/guard.h"
 
 namespace consoledb::serverlink {
 namespace {
 
-/// The link at hand. Never destroyed, since threads may outlast what is destroyed when the library unloads.
+/// The link at hand. The lock is one that a thread cannot take with it when it is ended by force.
 struct Holder {
-  std::mutex mutex;
+  platform::OwnedLock lock;
   std::shared_ptr<Link> link;
 };
 
-Holder& holder() noexcept {
-  alignas(Holder) static std::byte storage[sizeof(Holder)];
-  static Holder& instance = *new (storage) Holder;
+/// Never destroyed, since threads may outlast what is destroyed when the library unloads.
+Holder& holder() {
+  static Holder& instance = *new Holder;
   return instance;
 }
 
-void replace_link(std::shared_ptr<Link> link) noexcept {
+/// The console's thread only: the lock of all links, from the first connect on.
+std::shared_ptr<platform::NamedMutex>& send_lock() noexcept {
+  static std::shared_ptr<platform::NamedMutex> instance;
+  return instance;
+}
+
+void replace_link(std::shared_ptr<Link> link) {
   global_db.svrSocket = link != nullptr ? link->socket.handle() : platform::Socket::none;
-  global_db.sendLock = link != nullptr ? link->send_lock.handle() : -1;
+  global_db.sendLock = link != nullptr ? link->send_lock->handle() : -1;
   {
-    const std::lock_guard lock(holder().mutex);
+    const platform::Holding holding(holder().lock);
     holder().link.swap(link);
   }
   if (link != nullptr) link->socket.shut_down();  // for those who still use it
 }
 
-/// Ends the link when the library unloads, before the session object is destroyed. Where the process ends, a thread
-/// that is gone may have left the holder locked: then the system closes all.
+/// Ends the link when the library unloads, before the session object is destroyed.
 struct AtUnload {
   ~AtUnload() {
-    if (!holder().mutex.try_lock()) return;
-    holder().mutex.unlock();
-    replace_link(nullptr);
+    session::guarded_silently(false, [] {
+      replace_link(nullptr);
+      return true;
+    });
   }
 };
 
@@ -52,6 +58,16 @@ ConnectResult dial(platform::Socket& socket, const CString& address, std::uint16
   return ConnectResult::connected;
 }
 
+/// Under the send lock.
+bool send_packet(Link& link, const void* packet, std::size_t size, const platform::StopSignal* stop) noexcept {
+  platform::Socket::Sent sent{.whole = false, .framing_lost = link.sends};
+  link.sends = true;
+  if (!sent.framing_lost) sent = link.socket.send(packet, size, limits().send, stop);
+  if (sent.framing_lost) link.socket.shut_down();
+  link.sends = false;
+  return sent.whole;
+}
+
 }  // namespace
 
 Limits& limits() noexcept {
@@ -60,13 +76,16 @@ Limits& limits() noexcept {
 }
 
 std::shared_ptr<Link> current_link() noexcept {
-  const std::lock_guard lock(holder().mutex);
-  return holder().link;
+  return session::guarded_silently(std::shared_ptr<Link>(), [] {
+    const platform::Holding holding(holder().lock);
+    return holder().link;
+  });
 }
 
 ConnectResult connect(const CString& address, std::uint16_t port) {
+  if (send_lock() == nullptr) send_lock() = std::make_shared<platform::NamedMutex>("SendData");
   static const AtUnload at_unload;
-  auto link = std::make_shared<Link>();
+  auto link = std::make_shared<Link>(send_lock());
   replace_link(nullptr);
   link->socket = platform::Socket::stream();
   const ConnectResult result = dial(link->socket, address, port);
@@ -74,15 +93,13 @@ ConnectResult connect(const CString& address, std::uint16_t port) {
   return result;
 }
 
-bool send_packet(const void* packet, std::size_t size) noexcept {
+bool send_packet(const void* packet, std::size_t size, const platform::StopSignal* stop) noexcept {
   const std::shared_ptr<Link> waited = current_link();
-  if (waited == nullptr || !waited->send_lock.lock(limits().lock)) return false;
+  if (waited == nullptr || !waited->send_lock->lock(limits().lock, stop)) return false;
   const std::shared_ptr<Link> link = current_link();  // the console may have reconnected meanwhile
-  platform::Socket::Sent sent{};
-  if (link != nullptr) sent = link->socket.send(packet, size, limits().send);
-  if (sent.framing_lost) link->socket.shut_down();
-  waited->send_lock.unlock();
-  return sent.whole;
+  const bool sent = link != nullptr && send_packet(*link, packet, size, stop);
+  waited->send_lock->unlock();
+  return sent;
 }
 
 }  // namespace consoledb::serverlink

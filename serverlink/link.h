@@ -22,6 +22,7 @@ struct Limits {
   int connect = 5'000;
   int lock = 10'000;  ///< for the send lock: longer than any of its holders may take for a send
   int send = 5'000;
+  int stop = 1'000;  ///< for the end of each thread
 };
 
 /// Tests shorten them, before there are threads.
@@ -30,8 +31,9 @@ Limits& limits() noexcept;
 /// One connection. It is closed when its last user lets it go, so that no user meets another file or connection
 /// behind the same handle.
 struct Link {
-  platform::NamedMutex send_lock{"SendData"};  ///< held for the send of each packet
+  std::shared_ptr<platform::NamedMutex> send_lock;  ///< "SendData", held for the send of each packet on any link
   platform::Socket socket;
+  bool sends = false;  ///< a packet is under way. Under the send lock, unless a thread was ended by force in its send.
 };
 
 /// The link at hand, null before the first connect and while one is made. From any thread; what uses the link holds
@@ -48,8 +50,8 @@ enum class ConnectResult {
 /// session object are those of the link at hand. The console's thread only.
 ConnectResult connect(const CString& address, std::uint16_t port);
 
-/// Sends one whole packet under the send lock, from any thread. @return whether it was sent. A link on which it was
-/// not sent whole in time is shut down.
-bool send_packet(const void* packet, std::size_t size) noexcept;
+/// Sends one whole packet under the send lock, from any thread. @param stop ends its waits, null where nothing does
+/// @return whether it was sent. A link on which it was not sent whole in time is shut down.
+bool send_packet(const void* packet, std::size_t size, const platform::StopSignal* stop = nullptr) noexcept;
 
 }  // namespace consoledb::serverlink

@@ -1,29 +1,32 @@
 #include "serverlink/message_window.h"
 
-#include <mutex>
-
 #include "consoledb/serverlink.h"
+#include "platform/owned_lock.h"
 #include "session/global_db.h"
 #include "session/guard.h"
 
 namespace consoledb {
 namespace {
 
-std::mutex caption_mutex;  // of global_db.consoleCaption, as far as the library goes
+/// Of global_db.consoleCaption, as far as the library goes. Never destroyed, since threads may outlast what is.
+platform::OwnedLock& caption_lock() {
+  static platform::OwnedLock& instance = *new platform::OwnedLock;
+  return instance;
+}
 
 }  // namespace
 
 void set_dll_caption_j(CString caption) noexcept {
   session::guarded_silently(false, [&] {
     caption += " ";
-    const std::lock_guard lock(caption_mutex);
+    const platform::Holding holding(caption_lock());
     global_db.consoleCaption = std::move(caption);
     return true;
   });
 }
 
 CString serverlink::message_window_caption() {
-  const std::lock_guard lock(caption_mutex);
+  const platform::Holding holding(caption_lock());
   return global_db.consoleCaption;
 }
 

@@ -22,6 +22,8 @@ class LinkSource final : public ByteSource {
         return Outcome::bytes;
       case platform::Receipt::closed:
         return Outcome::nothing;
+      case platform::Receipt::would_block:
+        return Outcome::would_block;
       case platform::Receipt::stopped:
         return Outcome::stopped;
       case platform::Receipt::timed_out:

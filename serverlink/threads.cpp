@@ -1,11 +1,11 @@
 #include <array>
 #include <cstddef>
-#include <new>
 #include <utility>
 
 #include "consoledb/serverlink.h"
 #include "platform/thread.h"
 #include "serverlink/commands.h"
+#include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "serverlink/receiver.h"
 #include "session/desktop.h"
@@ -37,9 +37,8 @@ struct Threads {
   std::array<std::unique_ptr<Thread>, thread_count> records;
 };
 
-Threads& threads() noexcept {
-  alignas(Threads) static std::byte storage[sizeof(Threads)];
-  static Threads& instance = *new (storage) Threads;
+Threads& threads() {
+  static Threads& instance = *new Threads;
   return instance;
 }
 
@@ -70,15 +69,16 @@ int start_recv_thread() noexcept {
 }
 
 int stop_recv_thread() noexcept {
-  constexpr int patience_milliseconds = 1'000;
-  // Taken out first, since a window that is served during the waits may start or stop threads.
-  Threads all = std::exchange(threads(), {});
-  global_db.recvThread = -1;
-  if (all.run != nullptr) all.run->stop.raise();
-  for (std::unique_ptr<Thread>& thread : all.records) {
-    if (thread != nullptr && !thread->wait(patience_milliseconds)) thread->give_up();
-  }
-  return 0;
+  return session::guarded_silently(0, [] {
+    // Taken out first, since a window that is served during the waits may start or stop threads.
+    Threads all = std::exchange(threads(), {});
+    global_db.recvThread = -1;
+    if (all.run != nullptr) all.run->stop.raise();
+    for (std::unique_ptr<Thread>& thread : all.records) {
+      if (thread != nullptr && !thread->wait(serverlink::limits().stop)) thread->give_up();
+    }
+    return 0;
+  });
 }
 
 }  // namespace consoledb

@@ -39,7 +39,7 @@ CONSOLEDB_EXPORT int get_connect_status() noexcept;
 /// installed now, on the receiver's thread; the desktop stays valid until stop_recv_thread has returned, or as long as
 /// one of its members that was called then runs. Received text of code 101 is written to "netstat.txt" in the working
 /// directory. Code 113 reads QD_client_Info.
-/// @return 1 where all four run, else 0
+/// @return 1 where all four run, else 0; those that run then do so until stop_recv_thread
 CONSOLEDB_EXPORT int start_recv_thread() noexcept;
 
 /// Tells the link's threads to end and waits for it, normally a moment. A thread that does not end within 1 s, since it

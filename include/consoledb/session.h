@@ -38,7 +38,7 @@ class DatabaseSession {
   std::int32_t accountType = 0;   ///< its role bits; bit 0 set: sees every department
   std::int32_t moduleRights = 0;  ///< its console modules, a bit mask
   std::intptr_t svrSocket = -1;   ///< link to the system server, -1 when closed
-  std::int32_t logonTime = 0;     ///< hour * 10000 + minute * 100 + second of the logon
+  std::int32_t logonTime = 0;     ///< hour * 10000 + minute * 100 + second of the logon; heartbeats send it
   std::intptr_t recvThread = -1;  ///< receive thread handle, -1 when none
   std::intptr_t sendLock = -1;    ///< the named lock that serialises sends, -1 before it is made
   CString consoleCaption;         ///< caption of the window that receives forwarded messages

@@ -1,10 +1,13 @@
 #include "platform/named_mutex.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "platform/stop_signal.h"
 
 namespace consoledb::platform {
 
@@ -25,12 +28,21 @@ NamedMutex::NamedMutex(const char* name) {
 
 NamedMutex::~NamedMutex() = default;
 
-bool NamedMutex::lock(int milliseconds) noexcept {
+bool NamedMutex::lock(int milliseconds, const StopSignal* stop) noexcept {
+  using std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds between_looks_at_the_signal(10);
   std::unique_lock lock(state_->mutex);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  if (!state_->freed.wait_until(lock, end, [&] { return !state_->held; })) return false;
-  state_->held = true;
-  return true;
+  const auto end = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  const auto is_free = [&] { return !state_->held; };
+  while (stop == nullptr || !stop->raised()) {
+    const auto next = stop == nullptr ? end : std::min(end, steady_clock::now() + between_looks_at_the_signal);
+    if (state_->freed.wait_until(lock, next, is_free)) {
+      state_->held = true;
+      return true;
+    }
+    if (next == end) return false;
+  }
+  return false;
 }
 
 void NamedMutex::unlock() noexcept {

@@ -45,13 +45,22 @@ class Deadline {
 
 int descriptor(std::intptr_t handle) noexcept { return static_cast<int>(handle); }
 
+/// Waits until the socket is ready or the stop signal, if any, is raised. @return whether one of them is.
+bool await(std::intptr_t socket, short events, const Deadline& deadline, const StopSignal* stop) noexcept {
+  pollfd waited[] = {{descriptor(socket), events, 0}, {stop != nullptr ? descriptor(stop->handle()) : -1, POLLIN, 0}};
+  const int ready = deadline.poll(waited, std::size(waited));
+  if (ready == 0) errno = ETIMEDOUT;
+  return ready > 0;
+}
+
+bool is_raised(const StopSignal* stop) noexcept { return stop != nullptr && stop->raised(); }
+
 /// The outcome of a connect that goes on in the background.
-bool await_connection(int socket, const Deadline& deadline) noexcept {
-  pollfd writable{socket, POLLOUT, 0};
-  const int ready = deadline.poll(&writable, 1);
-  int error = ready == 0 ? ETIMEDOUT : errno;
+bool await_connection(std::intptr_t socket, const Deadline& deadline, const StopSignal* stop) noexcept {
+  if (!await(socket, POLLOUT, deadline, stop)) return false;
+  int error = ECANCELED;
   socklen_t size = sizeof error;
-  if (ready > 0 && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+  if (!is_raised(stop) && ::getsockopt(descriptor(socket), SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
   errno = error;
   return error == 0;
 }
@@ -66,25 +75,23 @@ std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
 
 Socket Socket::stream() noexcept { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
 
-bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds) noexcept {
+bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds, const StopSignal* stop) noexcept {
   if (address == INADDR_ANY) {  // no address of a peer, but this system would take it for its own
     errno = EADDRNOTAVAIL;
     return false;
   }
   const Deadline deadline(milliseconds);
-  const int socket = descriptor(handle_);
   sockaddr_in peer{};
   peer.sin_family = AF_INET;
   peer.sin_addr.s_addr = htonl(address);
   peer.sin_port = htons(port);
 
-  const int flags = ::fcntl(socket, F_GETFL);
-  if (flags == -1 || ::fcntl(socket, F_SETFL, flags | O_NONBLOCK) == -1) return false;
-  const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-                         (errno == EINPROGRESS && await_connection(socket, deadline));
+  if (!set_blocking(false)) return false;
+  const bool connected = ::connect(descriptor(handle_), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
+                         (errno == EINPROGRESS && await_connection(handle_, deadline, stop));
   const int error = errno;
   if (connected) {
-    ::fcntl(socket, F_SETFL, flags);
+    set_blocking(true);
   } else {
     *this = stream();
   }
@@ -102,11 +109,21 @@ bool Socket::set_receive_time_out(int milliseconds) const noexcept {
   return ::setsockopt(descriptor(handle_), SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time) == 0;
 }
 
-Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds) const noexcept {
+bool Socket::set_blocking(bool blocks) noexcept {
+  const int flags = ::fcntl(descriptor(handle_), F_GETFL);
+  if (flags == -1) return false;
+  if (::fcntl(descriptor(handle_), F_SETFL, blocks ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == -1) return false;
+  blocks_ = blocks;
+  return true;
+}
+
+Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds,
+                          const StopSignal* stop) const noexcept {
   const Deadline deadline(milliseconds);
   const char* next = static_cast<const char*>(bytes);
   const char* const end = next + size;
   while (next != end) {
+    if (is_raised(stop)) return {.whole = false, .framing_lost = next != bytes};
     const ssize_t sent =
         ::send(descriptor(handle_), next, static_cast<std::size_t>(end - next), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent >= 0) {
@@ -115,11 +132,7 @@ Socket::Sent Socket::send(const void* bytes, std::size_t size, int milliseconds)
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN) return {.whole = false, .framing_lost = next != bytes};
-    pollfd writable{descriptor(handle_), POLLOUT, 0};
-    if (deadline.poll(&writable, 1) <= 0) {
-      errno = ETIMEDOUT;
-      return {.whole = false, .framing_lost = true};
-    }
+    if (!await(handle_, POLLOUT, deadline, stop)) return {.whole = false, .framing_lost = true};
   }
   return {.whole = true, .framing_lost = false};
 }
@@ -128,20 +141,15 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
                         const StopSignal* stop) const noexcept {
   const Deadline deadline(milliseconds);
   count = 0;
-  pollfd waited[] = {{descriptor(handle_), POLLIN, 0}, {stop != nullptr ? descriptor(stop->handle()) : -1, POLLIN, 0}};
   while (true) {
-    if (stop != nullptr && stop->raised()) return Receipt::stopped;
+    if (is_raised(stop)) return Receipt::stopped;
     const ssize_t received = ::recv(descriptor(handle_), buffer, size, MSG_DONTWAIT);
     if (received > 0) count = static_cast<std::size_t>(received);
     if (received >= 0) return received > 0 ? Receipt::data : Receipt::closed;
     if (errno == EINTR) continue;
     if (errno != EAGAIN) return Receipt::failed;
-    const int ready = deadline.poll(waited, std::size(waited));
-    if (ready < 0) return Receipt::failed;
-    if (ready == 0) {
-      errno = ETIMEDOUT;
-      return Receipt::timed_out;
-    }
+    if (!blocks_) return Receipt::would_block;
+    if (!await(handle_, POLLIN, deadline, stop)) return errno == ETIMEDOUT ? Receipt::timed_out : Receipt::failed;
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <system_error>
+
+#include "platform/stop_signal.h"
 
 namespace consoledb::platform {
 
@@ -24,9 +27,18 @@ NamedMutex::NamedMutex(const char* name) : state_(std::make_shared<State>()) {
 
 NamedMutex::~NamedMutex() { CloseHandle(state_->mutex); }
 
-bool NamedMutex::lock(int milliseconds) noexcept {
-  const DWORD result = WaitForSingleObject(state_->mutex, static_cast<DWORD>(milliseconds));
-  return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+bool NamedMutex::lock(int milliseconds, const StopSignal* stop) noexcept {
+  constexpr ULONGLONG between_looks_at_the_signal = 10;
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  while (stop == nullptr || !stop->raised()) {
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG left = now < end ? end - now : 0;
+    const ULONGLONG time = stop == nullptr ? left : std::min(left, between_looks_at_the_signal);
+    const DWORD result = WaitForSingleObject(state_->mutex, static_cast<DWORD>(time));
+    if (result != WAIT_TIMEOUT) return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+    if (time == left) return false;
+  }
+  return false;
 }
 
 void NamedMutex::unlock() noexcept { ReleaseMutex(state_->mutex); }

@@ -27,9 +27,8 @@ bool shows_dialog(unsigned thread) noexcept {
 }
 
 unsigned __stdcall run(void* argument) {
-  const std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(argument));
   try {
-    (*body)();
+    (*static_cast<std::function<void()>*>(argument))();
   } catch (...) {  // NOLINT(bugprone-empty-catch): there is nobody to tell
   }
   return 0;
@@ -37,22 +36,22 @@ unsigned __stdcall run(void* argument) {
 
 }  // namespace
 
+/// The thread only borrows its body: what the body owns is freed also where the thread was ended by force.
 struct Thread::State {
-  ~State() {
-    if (thread != nullptr) CloseHandle(thread);
-  }
+  std::function<void()> body;
   HANDLE thread = nullptr;
   unsigned id = 0;
 };
 
-Thread::Thread(std::function<void()> body) : state_(std::make_shared<State>()) {
-  auto owned = std::make_unique<std::function<void()>>(std::move(body));
-  state_->thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, run, owned.get(), 0, &state_->id));
+Thread::Thread(std::function<void()> body) : state_(std::make_shared<State>(std::move(body))) {
+  state_->thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, run, &state_->body, 0, &state_->id));
   if (state_->thread == nullptr) throw std::system_error(errno, std::generic_category());
-  static_cast<void>(owned.release());  // the thread's
 }
 
-Thread::~Thread() { give_up(); }
+Thread::~Thread() {
+  give_up();
+  CloseHandle(state_->thread);
+}
 
 bool Thread::wait(int milliseconds) noexcept {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
@@ -63,6 +62,7 @@ bool Thread::wait(int milliseconds) noexcept {
     if (result != WAIT_OBJECT_0 + 1) return result == WAIT_OBJECT_0;
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    if (left == 0) return WaitForSingleObject(state_->thread, 0) == WAIT_OBJECT_0;  // however many are still sent
   }
 }
 
@@ -73,7 +73,8 @@ void Thread::give_up() noexcept {
     if (wait(message_box_milliseconds)) return;
   }
   TerminateThread(state_->thread, 0);
-  WaitForSingleObject(state_->thread, force_milliseconds);
+  if (WaitForSingleObject(state_->thread, force_milliseconds) == WAIT_OBJECT_0) return;
+  static_cast<void>(new std::shared_ptr<State>(state_));  // the thread may still run: its body stays for ever
 }
 
 std::intptr_t Thread::handle() const noexcept { return reinterpret_cast<std::intptr_t>(state_->thread); }

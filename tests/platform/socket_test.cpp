@@ -1,11 +1,13 @@
 #include "platform/socket.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/host_address.h"
 #include "platform/local_time.h"
+#include "platform/named_mutex.h"
 #include "platform/stop_signal.h"
 #include "tests/support/system_server.h"
 
@@ -24,17 +26,12 @@ class SocketTest : public testing::Test {
     EXPECT_TRUE(socket.connect(parse_address(server.address().c_str()).value(), SystemServer::command_port, 5'000));
     return socket;
   }
-  /// Receives once, and notes how long it took.
   Receipt receive(Socket& socket, int milliseconds, const StopSignal* stop = nullptr) {
-    const std::int64_t start = steady_milliseconds();
-    const Receipt receipt = socket.receive(buffer, sizeof buffer, count, milliseconds, stop);
-    time = steady_milliseconds() - start;
-    return receipt;
+    return socket.receive(buffer, sizeof buffer, count, milliseconds, stop);
   }
 
   char buffer[16]{};
   std::size_t count = 0;
-  std::int64_t time = 0;
 };
 
 TEST_F(SocketTest, AnAddressIsFourDecimalNumbers) {
@@ -59,61 +56,82 @@ TEST_F(SocketTest, AnAddressIsFourDecimalNumbers) {
   }
 }
 
-TEST_F(SocketTest, AServerThatTakesNoMoreConnectionsTimesOut) {
-  SystemServer server(SystemServer::command_port, 0, 1);
-  const std::uint32_t address = parse_address(server.address().c_str()).value();
-  std::vector<Socket> waiting(8);
-  const std::int64_t start = steady_milliseconds();
-  bool in_time = true;
-  for (Socket& socket : waiting) {
-    socket = Socket::stream();
-    in_time = in_time && socket.connect(address, SystemServer::command_port, 300);
+TEST_F(SocketTest, EveryWaitEndsInTimeOrWithTheSignal) {
+  SystemServer full(SystemServer::command_port, 0, 1);
+  const std::uint32_t address = parse_address(full.address().c_str()).value();
+  std::vector<Socket> connections(8);
+  const auto connect = [&](int milliseconds, const StopSignal* stop) {
+    for (Socket& socket : connections) {
+      socket = Socket::stream();
+      if (!socket.connect(address, SystemServer::command_port, milliseconds, stop)) return false;
+    }
+    return true;
+  };
+  SystemServer server;
+  Socket socket = connected(server);
+  const std::string more_than_the_system_buffers(20'000'000, 'x');
+  NamedMutex mutex("held by the test");
+  ASSERT_TRUE(mutex.lock(0));
+
+  struct Case {
+    const char* description;
+    std::function<bool(int, const StopSignal*)> succeeds;
+  };
+  for (const Case& c :
+       {Case{"a connect", connect},
+        {"a receive", [&](int time, auto stop) { return receive(socket, time, stop) == Receipt::data; }},
+        {"a send",
+         [&](int time, auto stop) {
+           const std::string& bytes = more_than_the_system_buffers;
+           return socket.send(bytes.data(), bytes.size(), time, stop).whole;
+         }},
+        {"a mutex", [&](int time, auto stop) { return mutex.lock(time, stop); }}}) {
+    SCOPED_TRACE(c.description);
+    const auto time_of = [&](int milliseconds, const StopSignal* stop) {
+      const std::int64_t start = steady_milliseconds();
+      std::thread([&] { EXPECT_FALSE(c.succeeds(milliseconds, stop)); }).join();
+      return steady_milliseconds() - start;
+    };
+    EXPECT_THAT(time_of(300, nullptr), testing::AllOf(testing::Ge(250), testing::Lt(5'000)));
+    StopSignal stop;
+    std::thread raising([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      stop.raise();
+    });
+    EXPECT_LT(time_of(60'000, &stop), 10'000);
+    raising.join();
+    EXPECT_LT(time_of(60'000, &stop), 10'000);
   }
-  EXPECT_FALSE(in_time);
-  EXPECT_LT(steady_milliseconds() - start, 3'000);
-  EXPECT_NE(waiting.back().handle(), Socket::none);
-  EXPECT_FALSE(waiting.back().send("x", 1, 300).whole);
+  mutex.unlock();
 }
 
-TEST_F(SocketTest, AReceiveEndsWithDataTimeCloseOrStop) {
+TEST_F(SocketTest, AReceiveTellsWhatItCameTo) {
   SystemServer server;
   Socket socket = connected(server);
   ServerSide peer = server.accept();
   StopSignal stop;
-
-  EXPECT_EQ(receive(socket, 300, &stop), Receipt::timed_out);
-  EXPECT_GE(time, 280);
-  EXPECT_LT(time, 1'000);
-
-  std::thread later([&] { peer.send("now"); });
-  EXPECT_EQ(receive(socket, 10'000, &stop), Receipt::data);
-  EXPECT_EQ(std::string(buffer, count), "now");
-  later.join();
-
-  std::thread stopping([&] { stop.raise(); });
-  EXPECT_EQ(receive(socket, 10'000, &stop), Receipt::stopped);
-  stopping.join();
-  EXPECT_LT(time, 5'000);
-  peer.send("x");
+  EXPECT_EQ(receive(socket, 50), Receipt::timed_out);
+  socket.set_blocking(false);
+  EXPECT_EQ(receive(socket, 10'000), Receipt::would_block);
+  socket.set_blocking(true);
+  peer.send("now");
+  stop.raise();
   EXPECT_EQ(receive(socket, 10'000, &stop), Receipt::stopped);
   stop.clear();
   EXPECT_EQ(receive(socket, 10'000, &stop), Receipt::data);
+  EXPECT_EQ(std::string(buffer, count), "now");
 
-  peer.close();
-  EXPECT_EQ(receive(socket, 10'000, &stop), Receipt::closed);
-  EXPECT_EQ(count, 0U);
-  Socket none;
-  EXPECT_EQ(receive(none, 300), Receipt::failed);
-}
-
-TEST_F(SocketTest, AShutDownEndsAReceive) {
-  SystemServer server;
-  Socket socket = connected(server);
-  ServerSide peer = server.accept();
   std::thread other([&] { socket.shut_down(); });
   EXPECT_NE(receive(socket, 3'000), Receipt::data);
   other.join();
   EXPECT_EQ(peer.read_to_end(), "");
+
+  Socket second = connected(server);
+  server.accept().close();
+  EXPECT_EQ(receive(second, 10'000), Receipt::closed);
+  EXPECT_EQ(count, 0U);
+  Socket none;
+  EXPECT_EQ(receive(none, 300), Receipt::failed);
 }
 
 TEST_F(SocketTest, ASendThatTakesOnlyPartIsFinished) {
@@ -131,18 +149,6 @@ TEST_F(SocketTest, ASendThatTakesOnlyPartIsFinished) {
   reader.join();
   EXPECT_TRUE(sent.whole);
   EXPECT_TRUE(received == bytes);
-}
-
-TEST_F(SocketTest, ASendToAServerThatStallsTimesOut) {
-  SystemServer server;
-  Socket socket = connected(server);
-  const std::string bytes(20'000'000, 'x');
-  const std::int64_t start = steady_milliseconds();
-  const Socket::Sent sent = socket.send(bytes.data(), bytes.size(), 600);
-  EXPECT_FALSE(sent.whole);
-  EXPECT_TRUE(sent.framing_lost);
-  EXPECT_GE(steady_milliseconds() - start, 550);
-  EXPECT_LT(steady_milliseconds() - start, 3'000);
 }
 
 TEST_F(SocketTest, AServerThatIsGoneIsAFailureAndNoSignal) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/stop_signal.h"
 #include "tests/support/link_test.h"
 
 namespace consoledb::serverlink {
@@ -17,7 +18,7 @@ TEST_F(LinkOwnership, AnOldLinkIsClosedByItsLastUser) {
   std::shared_ptr<Link> user = current_link();
   const std::intptr_t old_handle = user->socket.handle();
   EXPECT_EQ(db.svrSocket, old_handle);
-  EXPECT_EQ(db.sendLock, user->send_lock.handle());
+  EXPECT_EQ(db.sendLock, user->send_lock->handle());
 
   ServerSide peer = connected();
   EXPECT_EQ(old_peer.read_to_end(), "");
@@ -42,18 +43,31 @@ TEST_F(LinkOwnership, APortThatIsNotPositiveIsRefused) {
   }
 }
 
-TEST_F(LinkOwnership, ASendWaitsForTheLockAndNotForEver) {
+TEST_F(LinkOwnership, ASendWaitsForTheLockButNotForEver) {
   ServerSide peer = connected();
   limits().lock = 300;
   platform::NamedMutex same("SendData");
   ASSERT_TRUE(same.lock(0));
   std::thread([] { EXPECT_FALSE(send_packet("lost", 4)); }).join();
-  limits().lock = 10'000;
+  limits().lock = 60'000;
+  platform::StopSignal stop;
+  std::thread stopped([&] { EXPECT_FALSE(send_packet("lost", 4, &stop)); });
+  stop.raise();
+  stopped.join();
   std::thread waiting([] { EXPECT_TRUE(send_packet("kept", 4)); });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   same.unlock();
   waiting.join();
   EXPECT_EQ(peer.read(4), "kept");
+}
+
+TEST_F(LinkOwnership, ASendThatAThreadTookWithItEndsTheLink) {
+  ServerSide peer = connected();
+  current_link()->sends = true;  // as it is when a thread is ended by force in the middle of its send
+  EXPECT_FALSE(send_packet("lost", 4));
+  EXPECT_EQ(peer.read_to_end(), "");
+  ServerSide next = connected();
+  EXPECT_TRUE(send_packet("kept", 4));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/last_error.h"
@@ -45,6 +46,24 @@ TEST_F(Listeners, ConnectionsAreDroppedHoweverMany) {
     EXPECT_TRUE(receipt == platform::Receipt::closed || receipt == platform::Receipt::failed);
   }
   stop.raise();
+  listening.join();
+  EXPECT_THAT(take_log(), testing::IsEmpty());
+}
+
+TEST_F(Listeners, AFloodOfDatagramsCostsLittleAndKeepsNobodyFromStopping) {
+  const std::uint16_t port = free_port(Listener::Kind::datagrams);
+  platform::StopSignal stop;
+  std::atomic<bool> ended = false;
+  std::thread listening([&] {
+    drop_datagrams(port, stop);
+    ended = true;
+  });
+  for (int i = 0; i < 20'000; ++i) test::send_datagram(port);
+  EXPECT_FALSE(ended);
+  std::thread stopping([&] { stop.raise(); });
+  for (int i = 0; i < 200'000 && !ended; ++i) test::send_datagram(port);
+  EXPECT_TRUE(ended);
+  stopping.join();
   listening.join();
   EXPECT_THAT(take_log(), testing::IsEmpty());
 }

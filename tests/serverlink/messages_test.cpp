@@ -87,6 +87,9 @@ TEST_F(ServerMessages, AFileThatCannotBeOpenedIsLeftOut) {
 TEST_F(ServerMessages, FailuresOfTheLookUpAreLogged) {
   server.run("update QD_client_Info set UserName='%s%n'");
   EXPECT_THAT(shown(113, 7), ElementsAre("远程消息|<%s%n> 收到了消息。|0"));
+  desktop.on_box = [&] { EXPECT_TRUE(usable()) << "the connection is free while the box is shown"; };
+  EXPECT_EQ(shown(113, 7).size(), 1U);
+  desktop.on_box = nullptr;
   desktop.throws = true;
   EXPECT_THAT(shown(113, 7), IsEmpty());
   EXPECT_THAT(shown(111, 0), IsEmpty());

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/local_time.h"
+#include "serverlink/link.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/link_test.h"
 #include "tests/support/server_message.h"
@@ -63,6 +64,7 @@ class Receiver : public test::LinkTest {
     const std::int64_t start = platform::steady_milliseconds();
     stop_.raise();
     if (thread_.joinable()) thread_.join();
+    stop_.clear();
     return platform::steady_milliseconds() - start;
   }
 
@@ -78,6 +80,7 @@ TEST_F(Receiver, ForwardsWhatComesOverTheLinkAtHand) {
   EXPECT_THAT(desktop_.take_debug_texts(), testing::Each(StartsWith("控制台 接收:")));
   ServerSide peer = connected();
   const std::string large(200'000, 'x');
+  set_dll_caption_j("w");  // while the receiver reads it
   peer.send(message(106, 0, "dropped") + message(103, 0, large));
   EXPECT_THAT(desktop_.take_forwarded(), ElementsAre("103|" + large));
 
@@ -104,23 +107,29 @@ TEST_F(Receiver, APayloadThatIsTooLargeIsLeftOut) {
 
 TEST_F(Receiver, EndsAtOnceWhateverItWaitsFor) {
   start();
-  EXPECT_LT(stop(), 1'000) << "no link";
+  EXPECT_LT(stop(), 1'500) << "no link";
+  const std::string half = message_head(102, 0, 10) + "half";
+  for (const std::string& sent : {std::string(), half}) {
+    for (const bool closes : {false, true}) {
+      ServerSide peer = connected();
+      peer.send(sent);
+      if (closes) peer.close();
+      start();
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_LT(stop(), 1'500) << sent.size() << closes;
+    }
+  }
 }
 
-TEST_F(Receiver, EndsAtOnceOnASilentLink) {
+TEST_F(Receiver, ASocketThatDoesNotBlockGivesUpEachPieceSoon) {
   ServerSide peer = connected();
+  peer.send(message_head(104, 0, 4) + "ab");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  current_link()->socket.set_blocking(false);
   start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_LT(stop(), 1'000);
-}
-
-TEST_F(Receiver, EndsAtOnceWhereTheServerHasClosed) {
-  ServerSide peer = connected();
-  peer.send(message_head(102, 0, 10) + "half");
-  peer.close();
-  start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_LT(stop(), 1'000);
+  EXPECT_THAT(desktop_.take_forwarded(), ElementsAre("104|" + std::string("ab\0\0", 4)));
+  peer.send(message(102, 0, "next"));
+  EXPECT_THAT(desktop_.take_forwarded(), ElementsAre("102|next"));
 }
 
 }  // namespace

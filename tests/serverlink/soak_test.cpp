@@ -1,23 +1,27 @@
 /// @file
-/// Ten minutes of a busy link: 1,000 messages a second, a message box and a reconnect now and then. Memory, threads and
-/// descriptors stay as they were.
+/// Ten minutes of a busy link: 1,000 messages a second, a message box and a look-up a second while the console reads a
+/// long list, a file and a reconnect every seven seconds, and a server that goes away every minute. Memory, threads and
+/// handles stay as they were.
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include "consoledb/serverlink.h"
-#include "platform/local_time.h"
+#include "footprint.h"
+#include "platform/socket.h"
+#include "serverlink/backup_reception.h"
+#include "session/query.h"
+#include "tests/support/link_test.h"
 #include "tests/support/server_message.h"
-#include "tests/support/system_server.h"
-#include "tests/support/world.h"
 
 namespace consoledb {
 namespace {
+
+using test::message;
+using test::ServerSide;
 
 /// A desktop whose window takes whatever is forwarded.
 class CountingDesktop : public Desktop {
@@ -33,73 +37,92 @@ class CountingDesktop : public Desktop {
                        std::uint32_t /*size*/) override {
     ++messages;
   }
-  std::atomic<int> boxes = 0;
-  std::atomic<std::int64_t> messages = 0;
+  void close_window(void* /*window*/) override { ++files; }
+  std::atomic<int> boxes = 0, files = 0;
+  std::atomic<long> messages = 0;
 };
 
-struct Footprint {
-  long kilobytes = 0, threads = 0, descriptors = 0;
-};
-
-Footprint footprint() {
-  Footprint now;
+long resident_kilobytes() {
   std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) now.kilobytes = std::stol(line.substr(6));
-    if (line.starts_with("Threads:")) now.threads = std::stol(line.substr(8));
-  }
-  now.descriptors = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-  return now;
+  std::string line;
+  while (std::getline(status, line) && !line.starts_with("VmRSS:")) continue;
+  return std::stol(line.substr(6));
 }
 
-class Soak : public test::WorkingDirectory {
+class Soak : public test::LinkWorld<test::SessionTest> {
  protected:
-  /// Sends messages for a while, a hundred every tenth of a second.
-  std::int64_t send(test::ServerSide& peer, int seconds) {
-    const std::string burst = [] {
-      std::string messages;
-      for (int i = 0; i < 100; ++i) messages += test::message(102, 1, "a message of the usual length");
-      return messages;
-    }();
-    for (int tenth = 0; tenth < 10 * seconds; ++tenth) {
+  /// A second of messages, in tenths, and a look-up of a client's name while a list is read.
+  static void busy_second(ServerSide& peer) {
+    std::string burst;
+    for (int i = 0; i < 100; ++i) burst += message(102, 1, "a message of the usual length");
+    peer.send(message(113, 7, ""));
+    int read = 0;
+    for ([[maybe_unused]] const session::Row& row :
+         session::query(session::main_db(), "List ", "select seq from seq_1_to_20000")) {
+      if (++read % 1'000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int tenth = 0; tenth < 10; ++tenth) {
       peer.send(burst);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    peer.send(test::message(111, 0, ""));
-    return std::int64_t{1000} * seconds;
   }
+  void fetch_a_file() {
+    const std::uint32_t address = platform::parse_address(files_.address().c_str()).value();
+    set_system_svr_ip(CString(std::to_string(static_cast<std::int32_t>(address))));
+    BackupTransfer* const transfer = StartRecvBKFile("\1\0\0\0\2\0\0\0fetched.dat");
+    ServerSide peer = files_.accept();
+    peer.read(140);
+    peer.send("1000000");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    peer.send(std::string(1'000'000, 'x'));
+    EXPECT_TRUE(transfer->wait(test::patience_milliseconds));
+  }
+
+  test::SystemServer files_{serverlink::backup_port};
 };
 
 TEST_F(Soak, ABusyLinkStaysAsItWas) {
+  constexpr int seconds_of_a_link = 7;
+  constexpr int busy_seconds = 5;
   const char* given = std::getenv("SOAK_SECONDS");
-  const int seconds = given != nullptr ? std::atoi(given) : 600;
-  constexpr int seconds_of_a_link = 5;
+  const int links = std::max((given != nullptr ? std::atoi(given) : 600) / seconds_of_a_link, 3);
+  add_client({.hdid = 7, .department = 1, .user = "user"});
   CountingDesktop desktop;
-  get_global_initdb()->desktop = &desktop;
-  init_database_server(nullptr, "");
-  test::SystemServer server;
-  std::int64_t sent = 0;
-  Footprint early;
-  for (int passed = 0; passed < seconds; passed += seconds_of_a_link) {
-    ASSERT_EQ(connect_system_svr(CString(server.address())), 1);
-    test::ServerSide peer = server.accept();
+  db.desktop = &desktop;
+  std::ptrdiff_t early = 0;
+  std::ptrdiff_t late = 0;
+  long early_kilobytes = 0;
+  for (int link = 0; link < links; ++link) {
+    ServerSide peer = connected();
     ASSERT_EQ(start_recv_thread(), 1);
-    sent += send(peer, seconds_of_a_link);
-    if (passed == seconds_of_a_link) early = footprint();
-    if (passed % 60 == 0) stop_recv_thread();
+    for (int second = 0; second < busy_seconds; ++second) busy_second(peer);
+    fetch_a_file();
+    late = test::handle_count();
+    if (link == 1) {
+      early = late;
+      early_kilobytes = resident_kilobytes();
+    }
+    if (link % 12 != 0) continue;
+    peer.reset();
+    for (int i = 0; i < 800 && get_connect_status() == 1; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(get_connect_status(), 0);
+    stop_recv_thread();
   }
-  ASSERT_EQ(start_recv_thread(), 1);
-  const Footprint late = footprint();
+  const long late_kilobytes = resident_kilobytes();
   stop_recv_thread();
-  get_global_initdb()->desktop = nullptr;
-  std::printf("%ld of %ld messages, %d boxes; %ld then %ld kB, %ld then %ld threads, %ld then %ld descriptors\n",
-              static_cast<long>(desktop.messages), static_cast<long>(sent), desktop.boxes.load(), early.kilobytes,
-              late.kilobytes, early.threads, late.threads, early.descriptors, late.descriptors);
-  EXPECT_GT(desktop.messages, sent * 9 / 10);  // what is under way when a link ends is lost
-  EXPECT_GT(desktop.boxes, 0);
-  EXPECT_LT(late.kilobytes, early.kilobytes + 4096);
-  EXPECT_LE(late.threads, early.threads);
-  EXPECT_LE(late.descriptors, early.descriptors);
+  db.desktop = nullptr;
+  const int seconds = links * busy_seconds;
+  std::printf(
+      "%ld of %d messages, %d of %d boxes, %d of %d files; %ld then %ld kB, %td then %td threads and descriptors\n",
+      desktop.messages.load(), 1000 * seconds, desktop.boxes.load(), seconds, desktop.files.load(), links,
+      early_kilobytes, late_kilobytes, early, late);
+  EXPECT_GT(desktop.messages, 990L * seconds);
+  EXPECT_GT(desktop.boxes, seconds * 9 / 10);
+  EXPECT_EQ(desktop.files, links);
+  EXPECT_LT(late_kilobytes, early_kilobytes + 4096);
+  EXPECT_LE(late, early);
 }
 
 }  // namespace

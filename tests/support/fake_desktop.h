@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class FakeDesktop : public Desktop {
  public:
   int show_message_box(const char* text, const char* caption, unsigned style) override {
     if (throws) throw std::runtime_error("no screen");
+    if (on_box) on_box();
     shown.push_back(std::string(caption) + "|" + text + "|" + std::to_string(style));
     return answer;
   }
@@ -41,6 +43,7 @@ class FakeDesktop : public Desktop {
   bool window_stays = true;              ///< whether it is still there once it was found
   int answer = message_box::yes;
   bool throws = false;
+  std::function<void()> on_box;  ///< runs while a box is open
 };
 
 }  // namespace consoledb::test

@@ -16,9 +16,9 @@ class LinkWorld : public World {
  protected:
   LinkWorld() { init_database_server(nullptr, ""); }
 
-  ServerSide connected(SystemServer& server) {
-    if (connect_system_svr(CString(server.address())) != 1) throw std::runtime_error("no link");
-    return server.accept();
+  ServerSide connected(SystemServer& other) {
+    if (connect_system_svr(CString(other.address())) != 1) throw std::runtime_error("no link");
+    return other.accept();
   }
   ServerSide connected() { return connected(server_); }
 

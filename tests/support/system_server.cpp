@@ -4,6 +4,7 @@
 #include <asio/buffer.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <chrono>
@@ -101,6 +102,13 @@ SystemServer::SystemServer(int port, int receive_buffer, int backlog) : state_(s
 }
 
 SystemServer::~SystemServer() = default;
+
+void send_datagram(int port) {
+  asio::io_context context;
+  const std::string bytes(1'000, 'd');
+  const asio::ip::udp::endpoint receiver(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port));
+  asio::ip::udp::socket(context, asio::ip::udp::v4()).send_to(asio::buffer(bytes), receiver);
+}
 
 const std::string& SystemServer::address() const { return state_->address; }
 

@@ -32,6 +32,9 @@ class ServerSide {
   std::unique_ptr<State> state_;
 };
 
+/// Sends a datagram of 1,000 bytes to a port of this machine.
+void send_datagram(int port);
+
 /// A system server on a loopback address of its own, which completes connections by itself.
 class SystemServer {
  public:
