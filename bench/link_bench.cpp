@@ -240,7 +240,7 @@ void StoppingAndIdling(benchmark::State& state) {
 
 BENCHMARK(SendingCommands)->Arg(0)->Arg(968)->Iterations(pairs())->UseManualTime();
 BENCHMARK(ReceivingMessages)->Arg(56)->Arg(1024)->Arg(65536)->Iterations(pairs())->UseManualTime();
-BENCHMARK(FetchingAFile)->Iterations(quick() ? 1 : 3)->UseManualTime();
+BENCHMARK(FetchingAFile)->Iterations(pairs())->UseManualTime();
 BENCHMARK(StoppingAndIdling)->Iterations(pairs())->UseManualTime();
 
 }  // namespace

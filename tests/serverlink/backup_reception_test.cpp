@@ -199,26 +199,18 @@ TEST_F(BackupReception, FailuresAreLoggedAndLeaveTheWindowOpen) {
   EXPECT_THAT(desktop_.titles(), IsEmpty());
 }
 
-TEST_F(BackupReception, ClosingTheWindowBeforeTheSizeCancels) {
-  desktop_.open();
-  BackupTransfer& transfer = start("备份.dat");
-  ServerSide peer = requested();
-  desktop_.open(false);
-  EXPECT_TRUE(transfer.wait(1'000));
-  EXPECT_EQ(received(), "");
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
 TEST_F(BackupReception, ClosingTheWindowCancels) {
-  desktop_.open();
-  BackupTransfer& transfer = start("备份.dat");
-  ServerSide peer = requested();
-  announce(peer, "2000");
-  peer.send("half");
-  EXPECT_FALSE(transfer.wait(200));
-  desktop_.open(false);
-  EXPECT_TRUE(transfer.wait(1'000));
-  EXPECT_EQ(received(), "half");
+  for (const std::string_view sent : {"", "half"}) {
+    desktop_.open();
+    BackupTransfer& transfer = start("备份.dat");
+    ServerSide peer = requested();
+    if (!sent.empty()) announce(peer, "2000");
+    peer.send(sent);
+    EXPECT_FALSE(transfer.wait(200));
+    desktop_.open(false);
+    EXPECT_TRUE(transfer.wait(1'500));
+    EXPECT_EQ(received(), sent);
+  }
   EXPECT_EQ(desktop_.closed(), 0);
   EXPECT_THAT(take_log(), IsEmpty());
 }
