@@ -13,6 +13,10 @@ class StopSignal;
 /// joined by points.
 std::optional<std::uint32_t> parse_address(const char* dotted) noexcept;
 
+/// Waits until there are bytes to receive at a socket, whosever it is (or its end, or its failure), or for a time, or
+/// until the stop signal is raised. @return whether there are.
+bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept;
+
 /// What a receive came to.
 enum class Receipt {
   data,

@@ -163,7 +163,6 @@ class Transfer final : public BackupTransfer {
     return thread->wait(milliseconds);
   }
   void stop() noexcept { order_->stop.raise(); }
-  void give_up() noexcept { thread_->give_up(); }
 
  private:
   std::shared_ptr<Order> order_;
@@ -186,7 +185,7 @@ void end_transfers() noexcept {
   const std::int64_t end = platform::steady_milliseconds() + serverlink::limits().stop;
   for (Transfer& transfer : all) {
     const std::int64_t left = end - platform::steady_milliseconds();
-    if (!transfer.wait(static_cast<int>(std::max<std::int64_t>(left, 0)))) transfer.give_up();
+    transfer.wait(static_cast<int>(std::max<std::int64_t>(left, 0)));
   }
 }
 

@@ -30,12 +30,14 @@ std::shared_ptr<platform::NamedMutex>& send_lock() noexcept {
 }
 
 void replace_link(std::shared_ptr<Link> link) {
-  global_db.svrSocket = link != nullptr ? link->socket.handle() : platform::Socket::none;
-  global_db.sendLock = link != nullptr ? link->send_lock->handle() : -1;
+  const std::intptr_t socket = link != nullptr ? link->socket.handle() : platform::Socket::none;
+  const std::intptr_t send_lock = link != nullptr ? link->send_lock->handle() : -1;
   {
     const platform::Holding holding(holder().lock);
     holder().link.swap(link);
   }
+  global_db.svrSocket = socket;
+  global_db.sendLock = send_lock;
   if (link != nullptr) link->socket.shut_down();  // for those who still use it
 }
 
@@ -60,11 +62,12 @@ ConnectResult dial(platform::Socket& socket, const CString& address, std::uint16
 
 /// Under the send lock.
 bool send_packet(Link& link, const void* packet, std::size_t size, const platform::StopSignal* stop) noexcept {
-  platform::Socket::Sent sent{.whole = false, .framing_lost = link.sends};
-  link.sends = true;
-  if (!sent.framing_lost) sent = link.socket.send(packet, size, limits().send, stop);
+  using Sent = platform::Socket::Sent;
+  const bool was_cut = std::exchange(link.is_sending, true);
+  const Sent sent =
+      was_cut ? Sent{.whole = false, .framing_lost = true} : link.socket.send(packet, size, limits().send, stop);
   if (sent.framing_lost) link.socket.shut_down();
-  link.sends = false;
+  link.is_sending = false;
   return sent.whole;
 }
 
@@ -85,7 +88,8 @@ std::shared_ptr<Link> current_link() noexcept {
 ConnectResult connect(const CString& address, std::uint16_t port) {
   if (send_lock() == nullptr) send_lock() = std::make_shared<platform::NamedMutex>("SendData");
   static const AtUnload at_unload;
-  auto link = std::make_shared<Link>(send_lock());
+  auto link = std::make_shared<Link>();
+  link->send_lock = send_lock();
   replace_link(nullptr);
   link->socket = platform::Socket::stream();
   const ConnectResult result = dial(link->socket, address, port);

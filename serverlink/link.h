@@ -33,7 +33,7 @@ Limits& limits() noexcept;
 struct Link {
   std::shared_ptr<platform::NamedMutex> send_lock;  ///< "SendData", held for the send of each packet on any link
   platform::Socket socket;
-  bool sends = false;  ///< a packet is under way. Under the send lock, unless a thread was ended by force in its send.
+  bool is_sending = false;  ///< true without the send lock only where a thread was ended by force in its send
 };
 
 /// The link at hand, null before the first connect and while one is made. From any thread; what uses the link holds

@@ -19,6 +19,7 @@ class LinkSource final : public ByteSource {
     if (link_ == nullptr) return Outcome::failed;
     switch (link_->socket.receive(buffer, size, count, receive_milliseconds, &stop_)) {
       case platform::Receipt::data:
+        has_begun_ = true;
         return Outcome::bytes;
       case platform::Receipt::closed:
         return Outcome::nothing;
@@ -33,6 +34,11 @@ class LinkSource final : public ByteSource {
     return Outcome::failed;
   }
 
+  /// The rest of a message that is left in the middle would be taken for the next one.
+  void leave() noexcept {
+    if (has_begun_) link_->socket.shut_down();
+  }
+
   Outcome rest() override {
     if (stop_.wait(rest_milliseconds)) return Outcome::stopped;
     return current_link() == link_ ? Outcome::bytes : Outcome::failed;
@@ -41,6 +47,7 @@ class LinkSource final : public ByteSource {
  private:
   const platform::StopSignal& stop_;
   std::shared_ptr<Link> link_;
+  bool has_begun_ = false;
 };
 
 void receive_message(Desktop& desktop, const platform::StopSignal& stop) {
@@ -49,6 +56,7 @@ void receive_message(Desktop& desktop, const platform::StopSignal& stop) {
   {
     LinkSource source(stop);
     reading = read_message(source, message);
+    if (reading == Reading::stopped) source.leave();
   }
   if (reading == Reading::message) handle(message, desktop, stop);
   if (reading != Reading::no_header) return;

@@ -75,7 +75,8 @@ int stop_recv_thread() noexcept {
     global_db.recvThread = -1;
     if (all.run != nullptr) all.run->stop.raise();
     for (std::unique_ptr<Thread>& thread : all.records) {
-      if (thread != nullptr && !thread->wait(serverlink::limits().stop)) thread->give_up();
+      if (thread != nullptr) thread->wait(serverlink::limits().stop);
+      thread.reset();
     }
     return 0;
   });

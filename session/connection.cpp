@@ -7,6 +7,8 @@
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
+#include "platform/socket.h"
+#include "platform/stop_signal.h"
 #include "session/global_db.h"
 
 namespace consoledb::session {
@@ -30,32 +32,34 @@ TimeOuts& time_outs() noexcept {
   return instance;
 }
 
+// Never destroyed, since the receiver may outlast what is destroyed when the library unloads.
+
 Connection& main_db() noexcept {
-  static Connection connection(global_db.mainDb);
+  static Connection& connection = *new Connection(global_db.mainDb);
   return connection;
 }
 
 Connection& aux_db() noexcept {
-  static Connection connection(global_db.auxDb);
+  static Connection& connection = *new Connection(global_db.auxDb);
   return connection;
 }
 
-void Connection::initialise() noexcept {
-  if (initialised_) return;
+void Connection::initialise() {
+  const Exchange exchange(*this);
+  if (initialised_ || !exchange.holds_lock()) return;
   initialised_ = mysql_init(&handle_) != nullptr;
   if (initialised_) mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gb2312");  // until it connects, in GBK
 }
 
-ConnectResult Connection::connect(const Login& login) {
+ConnectResult Connection::connect(const Login& login, CString& error) {
   const Exchange exchange(*this);
   if (!exchange.holds_lock()) return ConnectResult::already_connected;  // it is in the middle of a result
   refusal_ = nullptr;
-  if (!initialised_) {
-    refuse(uninitialised);
-    return ConnectResult::failed;
-  }
-  if (!dial(login))
-    return mysql_errno(&handle_) == CR_ALREADY_CONNECTED ? ConnectResult::already_connected : ConnectResult::failed;
+  const bool connects = initialised_ ? dial(login) : refuse(uninitialised);
+  error = exchange.error();
+  if (!connects && initialised_ && mysql_errno(&handle_) == CR_ALREADY_CONNECTED)
+    return ConnectResult::already_connected;
+  if (!connects) return ConnectResult::failed;
   login_ = login;
   return ConnectResult::connected;
 }
@@ -111,7 +115,15 @@ bool Connection::send(const Statement& statement) {
 
 bool Connection::query(const std::string& text) noexcept {
   clear_error(handle_);
-  return mysql_real_query(&handle_, text.data(), static_cast<unsigned long>(text.size())) == 0;
+  const auto size = static_cast<unsigned long>(text.size());
+  if (stop_ == nullptr) return mysql_real_query(&handle_, text.data(), size) == 0;
+
+  if (mysql_send_query(&handle_, text.data(), size) != 0) return false;
+  const auto socket = static_cast<std::intptr_t>(mysql_get_socket(&handle_));
+  if (platform::await_bytes(socket, static_cast<int>(1'000 * time_outs().read_seconds), *stop_))
+    return mysql_read_query_result(&handle_) == 0;
+  abandon_exchange();
+  return refuse("the server does not answer");
 }
 
 bool Connection::query_by_the_servers_rule(const Statement& statement) {
@@ -150,6 +162,7 @@ void Connection::note_time_out(std::int64_t start, bool link_stood) noexcept {
 
 void Connection::abandon_exchange() noexcept {
   platform::shut_down_socket(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
+  if (handle_.host_info == nullptr) handle_.net.pvio = nullptr;  // or the client would take a half connect for a whole
   handle_.status = MYSQL_STATUS_READY;
   restore_link(true);
 }
@@ -160,6 +173,7 @@ Exchange::Exchange(Connection& connection, const platform::StopSignal* stop) : c
   stopped_ = outcome == Outcome::stopped;
   holds_lock_ = !stopped_ && outcome != Outcome::already_owned;
   if (outcome == Outcome::abandoned) connection.abandon_exchange();
+  if (holds_lock_) connection.stop_ = stop;
 }
 
 void Exchange::reconnect_automatically() noexcept {
@@ -170,6 +184,7 @@ void Exchange::reconnect_automatically() noexcept {
 
 bool Exchange::send(const Statement& statement) {
   has_results_ = holds_lock_ && connection_.send(statement);
+  stopped_ = !has_results_ && connection_.stop_ != nullptr && connection_.stop_->raised();
   return has_results_;
 }
 
@@ -238,6 +253,7 @@ void Exchange::release() noexcept {
   const platform::LastErrorKeeper keeper;
   drain();
   if (holds_link_) connection_.restore_link(true);
+  connection_.stop_ = nullptr;
   connection_.lock_.release();
   holds_lock_ = holds_link_ = false;
 }

@@ -42,9 +42,10 @@ class Connection {
   explicit Connection(MYSQL& handle) noexcept : handle_(handle) {}
 
   /// Prepares the handle; later calls do nothing.
-  void initialise() noexcept;
+  void initialise();
 
-  ConnectResult connect(const Login& login);
+  /// @param error the text of a failure, else empty
+  ConnectResult connect(const Login& login, CString& error);
 
  private:
   friend class Exchange;
@@ -69,9 +70,10 @@ class Connection {
   platform::OwnedLock lock_;
   bool initialised_ = false;
   my_bool reconnects_ = 0;
-  std::optional<Login> login_;          ///< the last that connected
-  const char* refusal_ = nullptr;       ///< why the last statement was not sent, null where it was
-  std::int64_t unreachable_until_ = 0;  ///< by the steady clock
+  std::optional<Login> login_;                  ///< the last that connected
+  const char* refusal_ = nullptr;               ///< why the last statement was not sent, null where it was
+  const platform::StopSignal* stop_ = nullptr;  ///< ends the wait for an answer of the exchange at hand
+  std::int64_t unreachable_until_ = 0;          ///< by the steady clock
 };
 
 /// Every ordinary query runs here.
@@ -83,7 +85,7 @@ Connection& aux_db() noexcept;
 /// construction to `release`.
 class Exchange {
  public:
-  /// @param stop ends the wait for the connection's lock, null where nothing does
+  /// @param stop ends the waits for the connection's lock and for the answer, null where nothing does
   explicit Exchange(Connection& connection, const platform::StopSignal* stop = nullptr);
   ~Exchange() { release(); }
   Exchange(const Exchange&) = delete;
@@ -91,7 +93,7 @@ class Exchange {
 
   /// False where this thread is in the middle of another exchange on the connection: then nothing is sent.
   [[nodiscard]] bool holds_lock() const noexcept { return holds_lock_; }
-  /// Whether the wait for the lock was ended by the stop signal.
+  /// Whether a wait was ended by the stop signal.
   [[nodiscard]] bool stopped() const noexcept { return stopped_; }
   /// Lets the client restore the connection when it is found broken; the character set is restored with it.
   void reconnect_automatically() noexcept;

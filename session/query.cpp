@@ -17,8 +17,9 @@ int Row::integer(unsigned column) const {
 
 Rows::Rows(Connection& connection, FailureLog log, const Statement& statement, const platform::StopSignal* stop)
     : log_(log), exchange_(connection, stop) {
+  const bool sent = !exchange_.stopped() && exchange_.send(statement);
   if (exchange_.stopped()) return;
-  if (!exchange_.send(statement)) {
+  if (!sent) {
     log_.query_failed(exchange_.error());
   } else if (!exchange_.open_result()) {
     log_.result_failed(exchange_.error());

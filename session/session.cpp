@@ -43,22 +43,15 @@ void settle(session::Connection& connection) {
   exchange.send(session::Statement("set names 'gbk'", {}));
 }
 
-/// The receiver may use the main connection meanwhile.
-template <class Log>
-void log_with_error(const Log& log) noexcept {
-  session::guarded_silently(false, [&] {
-    const session::Exchange exchange(session::main_db());
-    log(exchange.error());
-    return true;
-  });
-}
-
 }  // namespace
 
 void init_database_server(void* resourceModule, CString caption) noexcept {
   platform::start_sockets();
-  session::main_db().initialise();
-  session::aux_db().initialise();
+  session::guarded_silently(false, [] {
+    session::main_db().initialise();
+    session::aux_db().initialise();
+    return true;
+  });
   msgCaption = std::move(caption);
   resModule = resourceModule;
 }
@@ -68,12 +61,14 @@ int connect_batabase_server(CString host, CString user, CString password, int po
   session::Connection& main = session::main_db();
   session::Connection& aux = session::aux_db();
   bool main_stands = false;
+  CString main_error;
   try {
     const session::Login login{host, user, password, static_cast<unsigned>(port)};
-    const ConnectResult main_result = main.connect(login);
+    const ConnectResult main_result = main.connect(login, main_error);
     if (main_result == ConnectResult::already_connected) return 1;
     main_stands = main_result == ConnectResult::connected;
-    const bool aux_stands = aux.connect(login) == ConnectResult::connected;
+    CString ignored;
+    const bool aux_stands = aux.connect(login, ignored) == ConnectResult::connected;
     const int code = platform::last_error();
 
     if (main_stands && aux_stands) {
@@ -86,15 +81,12 @@ int connect_batabase_server(CString host, CString user, CString password, int po
       global_db.port = static_cast<std::uint16_t>(port);
       check_table_name_case();
     } else {
-      log_with_error([&](const char* error) {
-        WriteLog("Console!connect_batabase_server  mysql_real_connect:%s,GetLastError:%d\n", error, code);
-      });
+      WriteLog("Console!connect_batabase_server  mysql_real_connect:%s,GetLastError:%d\n", main_error.GetString(),
+               code);
     }
   } catch (...) {
-    const int code = platform::last_error();
-    log_with_error([&](const char* error) {
-      WriteLog("Console!connect_batabase_server  Exception:%s,GetLastError:%d\n", error, code);
-    });
+    WriteLog("Console!connect_batabase_server  Exception:%s,GetLastError:%d\n", main_error.GetString(),
+             platform::last_error());
   }
   return main_stands ? 1 : 0;
 }

@@ -43,9 +43,10 @@ CONSOLEDB_EXPORT int get_connect_status() noexcept;
 CONSOLEDB_EXPORT int start_recv_thread() noexcept;
 
 /// Tells the link's threads to end and waits for it, normally a moment. A thread that does not end within 1 s, since it
-/// shows a message box or waits for a window, is given up: on Windows its box is closed, in 5 s at most, or it is ended
-/// by force, elsewhere it ends by itself and does nothing more. On Windows what is sent to the windows of the calling
-/// thread is served meanwhile. @return 0
+/// shows a message box, waits for a window or restores the main connection, is given up: on Windows its box is closed,
+/// in 5 s at most, or it is ended by force, in 1 s at most, elsewhere it ends by itself and does nothing more. On
+/// Windows what is sent to the windows of the calling thread is served meanwhile. The link stays, unless a message or a
+/// packet was left in the middle. @return 0
 CONSOLEDB_EXPORT int stop_recv_thread() noexcept;
 
 /// Stores the caption of the window that receives the server's messages. The window is looked up by this text and one
@@ -67,11 +68,12 @@ class BackupTransfer {
 /// Starts a transfer: fetches a file from the system server ([Server] Sip), port 20755, on a thread of its own. The
 /// console shows a window titled "备份文件正在传输" before, or within 1 s; its title becomes the progress with every
 /// hundredth of the receives, which bring 1024 bytes at most, and it is closed when the file is whole. Above 42,949,672
-/// bytes the percentage is wrong. Closing the window ends the transfer within half a second, without the window there
-/// is none; the part that came stays. Failures leave the window open and are one line each in the error log: no
-/// connection within 5 s, a file that cannot be made, a size that is none or, in 32 bits, not positive, and a file that
-/// cannot be written, or whose bytes do not come for 30 s or end early. The thread uses the desktop that is installed
-/// now; it stays valid until the transfer has ended. Transfers do not end with stop_recv_thread, but with the library.
+/// bytes the percentage is wrong. Once it is connected, closing the window ends the transfer within half a second;
+/// without the window there is none. The part that came stays. Failures leave the window open and are one line each in
+/// the error log: no connection within 5 s, a file that cannot be made, a size that is none or, in 32 bits, not
+/// positive, and a file that cannot be written, or whose bytes do not come for 30 s or end early. The thread uses the
+/// desktop that is installed now; it stays valid until the transfer has ended. Transfers do not end with
+/// stop_recv_thread, but with the library.
 /// @param request two 32-bit values that the server is told, and behind them the path of the file to write,
 /// zero-terminated GBK. It is read before this returns.
 /// @return the transfer, null where it was not started (also logged)

@@ -73,6 +73,10 @@ std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
   return ntohl(address.s_addr);
 }
 
+bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept {
+  return await(socket, POLLIN, Deadline(milliseconds), &stop) && !stop.raised();
+}
+
 Socket Socket::stream() noexcept { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
 
 bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds, const StopSignal* stop) noexcept {
@@ -87,14 +91,11 @@ bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds
   peer.sin_port = htons(port);
 
   if (!set_blocking(false)) return false;
-  const bool connected = ::connect(descriptor(handle_), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-                         (errno == EINPROGRESS && await_connection(handle_, deadline, stop));
+  const bool connected = (::connect(descriptor(handle_), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
+                          (errno == EINPROGRESS && await_connection(handle_, deadline, stop))) &&
+                         set_blocking(true);
   const int error = errno;
-  if (connected) {
-    set_blocking(true);
-  } else {
-    *this = stream();
-  }
+  if (!connected) *this = stream();
   errno = error;
   return connected;
 }

@@ -27,7 +27,9 @@ Thread::Thread(std::function<void()> body) : state_(std::make_shared<State>()) {
   });
 }
 
-Thread::~Thread() { give_up(); }
+Thread::~Thread() {
+  if (state_->thread.joinable()) state_->thread.detach();
+}
 
 bool Thread::wait(int milliseconds) noexcept {
   {
@@ -37,10 +39,6 @@ bool Thread::wait(int milliseconds) noexcept {
   }
   if (state_->thread.joinable()) state_->thread.join();
   return true;
-}
-
-void Thread::give_up() noexcept {
-  if (state_->thread.joinable()) state_->thread.detach();
 }
 
 std::intptr_t Thread::handle() const noexcept { return reinterpret_cast<std::intptr_t>(state_.get()); }

@@ -79,6 +79,10 @@ std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
   return ntohl(address.s_addr);
 }
 
+bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept {
+  return await(socket, Readiness::to_receive, Deadline(milliseconds), &stop) && !stop.raised();
+}
+
 Socket Socket::stream() noexcept {
   Socket socket(static_cast<std::intptr_t>(::socket(AF_INET, SOCK_STREAM, 0)));
   if (socket.handle_ != none) SetHandleInformation(reinterpret_cast<HANDLE>(socket.handle_), HANDLE_FLAG_INHERIT, 0);
@@ -93,14 +97,11 @@ bool Socket::connect(std::uint32_t address, std::uint16_t port, int milliseconds
   peer.sin_port = htons(port);
 
   if (!set_blocking(false)) return false;
-  const bool connected = ::connect(native(handle_), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-                         (WSAGetLastError() == WSAEWOULDBLOCK && await_connection(handle_, deadline, stop));
+  const bool connected = (::connect(native(handle_), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
+                          (WSAGetLastError() == WSAEWOULDBLOCK && await_connection(handle_, deadline, stop))) &&
+                         set_blocking(true);
   const int error = WSAGetLastError();
-  if (connected) {
-    set_blocking(true);
-  } else {
-    *this = stream();
-  }
+  if (!connected) *this = stream();
   WSASetLastError(error);
   return connected;
 }

@@ -49,7 +49,16 @@ Thread::Thread(std::function<void()> body) : state_(std::make_shared<State>(std:
 }
 
 Thread::~Thread() {
-  give_up();
+  bool ended = wait(0);
+  if (!ended && shows_dialog(state_->id)) {
+    PostThreadMessageA(state_->id, WM_QUIT, 0, 0);
+    ended = wait(message_box_milliseconds);
+  }
+  if (!ended) {
+    TerminateThread(state_->thread, 0);
+    ended = WaitForSingleObject(state_->thread, force_milliseconds) == WAIT_OBJECT_0;
+  }
+  if (!ended) static_cast<void>(new std::shared_ptr<State>(state_));  // its body stays for ever, since it may still run
   CloseHandle(state_->thread);
 }
 
@@ -64,17 +73,6 @@ bool Thread::wait(int milliseconds) noexcept {
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     if (left == 0) return WaitForSingleObject(state_->thread, 0) == WAIT_OBJECT_0;  // however many are still sent
   }
-}
-
-void Thread::give_up() noexcept {
-  if (WaitForSingleObject(state_->thread, 0) == WAIT_OBJECT_0) return;
-  if (shows_dialog(state_->id)) {
-    PostThreadMessageA(state_->id, WM_QUIT, 0, 0);
-    if (wait(message_box_milliseconds)) return;
-  }
-  TerminateThread(state_->thread, 0);
-  if (WaitForSingleObject(state_->thread, force_milliseconds) == WAIT_OBJECT_0) return;
-  static_cast<void>(new std::shared_ptr<State>(state_));  // the thread may still run: its body stays for ever
 }
 
 std::intptr_t Thread::handle() const noexcept { return reinterpret_cast<std::intptr_t>(state_->thread); }

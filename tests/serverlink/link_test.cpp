@@ -63,7 +63,7 @@ TEST_F(LinkOwnership, ASendWaitsForTheLockButNotForEver) {
 
 TEST_F(LinkOwnership, ASendThatAThreadTookWithItEndsTheLink) {
   ServerSide peer = connected();
-  current_link()->sends = true;  // as it is when a thread is ended by force in the middle of its send
+  current_link()->is_sending = true;  // as it is when a thread is ended by force in the middle of its send
   EXPECT_FALSE(send_packet("lost", 4));
   EXPECT_EQ(peer.read_to_end(), "");
   ServerSide next = connected();

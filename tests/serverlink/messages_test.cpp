@@ -121,12 +121,22 @@ TEST_F(ServerMessages, TheLookUpWaitsForALongListAndBothSucceed) {
 }
 
 TEST_F(ServerMessages, TheLookUpDoesNotWaitOnceItIsToStop) {
-  session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
-  std::thread receiver([&] { handle({113, 7, ""}, desktop, stop); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  stop.raise();
-  receiver.join();
-  EXPECT_THAT(desktop.shown, IsEmpty());
+  const auto look_up_and_stop = [&] {
+    std::thread receiver([&] { handle({113, 7, ""}, desktop, stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop.raise();
+    receiver.join();
+    stop.clear();
+  };
+  {
+    const session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
+    look_up_and_stop();
+  }
+  server.run("lock tables QD_client_Info write");
+  look_up_and_stop();
+  EXPECT_TRUE(usable()) << "while the server still keeps the look-up waiting";
+  server.run("unlock tables");
+  EXPECT_EQ(shown(113, 7).size(), 1U);
   EXPECT_THAT(take_log(), IsEmpty());
 }
 

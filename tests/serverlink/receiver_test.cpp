@@ -94,6 +94,18 @@ TEST_F(Receiver, ForwardsWhatComesOverTheLinkAtHand) {
   EXPECT_THAT(forwarded, ElementsAre("104|" + std::string("ab\0\0", 4), "102|cd"));
 }
 
+TEST_F(Receiver, AStopInTheMiddleOfAMessageEndsTheLink) {
+  for (const bool in_the_middle : {false, true}) {
+    ServerSide peer = connected();
+    start();
+    peer.send(message(102, 0, "whole") + (in_the_middle ? message_head(102, 0, 9) + "half" : ""));
+    EXPECT_THAT(desktop_.take_forwarded(), ElementsAre("102|whole"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    stop();
+    EXPECT_EQ(send_packet("next", 4), !in_the_middle);
+  }
+}
+
 TEST_F(Receiver, APayloadThatIsTooLargeIsLeftOut) {
   start();
   desktop_.take_debug_texts();

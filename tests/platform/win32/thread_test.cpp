@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 
 namespace consoledb::platform {
 namespace {
@@ -32,22 +33,23 @@ TEST(ThreadTest, WhatItSendsToTheWaitingThreadsWindowIsServed) {
 
 TEST(ThreadTest, AMessageBoxIsClosedAndItsThreadEndsByItself) {
   static std::atomic<bool> went_on = false;
-  Thread thread([] {
+  auto thread = std::make_unique<Thread>([] {
     MessageBoxA(nullptr, "text", "box of a thread that is given up", MB_OK);
     went_on = true;
   });
   for (int i = 0; i < 1000 && FindWindowA(nullptr, "box of a thread that is given up") == nullptr; ++i) Sleep(10);
-  EXPECT_FALSE(thread.wait(100));
-  thread.give_up();
-  EXPECT_TRUE(thread.wait(0));
+  EXPECT_FALSE(thread->wait(100));
+  thread.reset();
   EXPECT_TRUE(went_on);
 }
 
 TEST(ThreadTest, AThreadThatDoesNotEndIsEndedByForce) {
-  Thread thread([] { Sleep(INFINITE); });
-  EXPECT_FALSE(thread.wait(100));
-  thread.give_up();
-  EXPECT_TRUE(thread.wait(0));
+  auto thread = std::make_unique<Thread>([] { Sleep(INFINITE); });
+  EXPECT_FALSE(thread->wait(100));
+  const HANDLE handle = OpenThread(SYNCHRONIZE, FALSE, GetThreadId(reinterpret_cast<HANDLE>(thread->handle())));
+  thread.reset();
+  EXPECT_EQ(WaitForSingleObject(handle, 0), WAIT_OBJECT_0);
+  CloseHandle(handle);
 }
 
 }  // namespace
