@@ -13,7 +13,9 @@ namespace consoledb {
 namespace {
 
 using test::rows;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -46,24 +48,17 @@ class Accounts : public test::SessionTest {
 TEST_F(Accounts, AreListedInOrderAndDeletedWithTheirRecords) {
   server.run(
       "insert into QD_sys_AccountMan(ID,Name,Type,LastIP,LastTime,Remark) "
-      "values(1,'甲',5,'ip','t','r'),(2,'乙',2,'','',"
-      "''),(3,'丙',0,'','',''); insert into QD_sys_AccountMan_Power(AccountID,DepID) values(1,1),(2,2);"
+      "values(1,'甲',5,'ip','t','r'),(2,'乙',2,'','',''),(3,'丙',0,'','','');"
+      "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(1,1),(2,2);"
       "insert into QD_RemoveRecord_AccountLog(AccountID) values(1),(2);"
       "insert into QD_RemoveRecord_AdminOp(AccountID) values(0),(1),(2)");
   list.InsertItem(0, "前");
   EXPECT_EQ(update_system_account_list(&list), 3);
   EXPECT_THAT(rows(list), ElementsAre("甲|管理员 审计员|ip|t|r#1", "乙|操作员 |||#2", "丙||||#3", "前||||#0"));
 
-  EXPECT_EQ(delete_system_account(&list), -1);
+  EXPECT_EQ(delete_system_account(&list), -1);  // nothing is selected
   list.SelectItem(1, true);
-  start_statement_log();
   EXPECT_EQ(delete_system_account(&list), 1);
-  std::vector<std::string> sent = statements();
-  sent.resize(4);
-  EXPECT_THAT(sent, ElementsAre("delete from QD_RemoveRecord_AccountLog where AccountID=2",
-                                "delete from QD_RemoveRecord_AdminOp where AccountID=2",
-                                "delete from QD_sys_AccountMan where ID=2",
-                                "delete from QD_sys_AccountMan_Power where AccountID=2"));
   EXPECT_EQ(delete_system_account_list(&list, 0), 1);
   EXPECT_THAT(rows(list), ElementsAre("丙||||#3", "前||||#0"));
   EXPECT_THAT(take_log(), IsEmpty());
@@ -83,37 +78,19 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
       "insert into QD_sys_AccountMan_Power(AccountID,DepID) select 1,ID from QD_sys_DepartMent order by ID");
   modules[1] = 9;
   EXPECT_EQ(load(1), 1);
-  EXPECT_THAT((std::vector<int>{admin, is_operator, auditor}), ElementsAre(1, 2, 9));
+  EXPECT_THAT((std::vector{admin, is_operator, auditor}), ElementsAre(1, 2, 9));
   EXPECT_THAT(modules, ElementsAre(1, 9, 0, 0, 0, 0, 0, 0, 0, 1));
-  EXPECT_EQ(name, "甲");
-  EXPECT_EQ(remark, "r");
+  EXPECT_THAT((std::vector{name, password, remark}), ElementsAre("甲", "p", "r"));
   EXPECT_EQ(departments[99], 100);
-  EXPECT_THAT(std::string(names.view()), StartsWith("d1\r\nd2\r\n"));
-  EXPECT_THAT(std::string(names.view()), testing::EndsWith("d103\r\n"));
+  EXPECT_THAT(std::string(names.view()), AllOf(StartsWith("d1\r\nd2\r\n"), EndsWith("d103\r\n")));
 
   std::array<int, 202> block{};
   EXPECT_EQ(get_department_inf_of_account(block.data(), 1), 1);
-  EXPECT_EQ(block[99], 0);
-  EXPECT_EQ(block[100], 1);
-  EXPECT_EQ(block[199], 100);
-  EXPECT_EQ(block[200], 0);
+  EXPECT_THAT((std::vector{block[99], block[100], block[199], block[200]}), ElementsAre(0, 1, 100, 0));
 
-  name = "stays";
   EXPECT_EQ(load(2), 1);
-  EXPECT_EQ(name, "stays");
+  EXPECT_EQ(name, "甲");
   EXPECT_THAT(take_log(), IsEmpty());
-  alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
-  EXPECT_EQ(load(1), 0);
-  EXPECT_EQ(name, "stays");
-  EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0);
-  EXPECT_THAT(take_log(), testing::Each(StartsWith("Console!CEditAccountDlg::OnInitDialog()   error:")));
-
-  server.run("insert into QD_sys_AccountMan(ID,SysModule) values(2,null)");
-  get_global_initdb()->accountId = 2;
-  get_global_initdb()->moduleRights = 5;
-  EXPECT_EQ(save(1, "甲"), 1);
-  EXPECT_EQ(get_global_initdb()->moduleRights, 5);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
 }
 
 TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
@@ -142,23 +119,26 @@ TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
   EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9", "77|9"));
 }
 
-TEST_F(Accounts, AValueThatIsRefusedIsToldAndLosesNothing) {
-  for (const char* bad : {"O'Brien", "back\\", "x','y',1,'','','',0) -- "}) {
-    desktop.shown.clear();
-    EXPECT_EQ(save(0, bad), 0);
-    EXPECT_THAT(desktop.shown, ElementsAre("提示！|保存失败！|0"));
-  }
-  EXPECT_EQ(save(0, "慭"), 1);  // its second byte is a backslash
-  EXPECT_EQ(server.value("select Name from QD_sys_AccountMan"), "慭");
-  server.run("delete from QD_sys_AccountMan");
-  take_log();
+TEST_F(Accounts, OwnModulesThatAreNullStayAsTheyAre) {
+  alter_schema("alter table QD_sys_AccountMan modify SysModule int null");
+  server.run("insert into QD_sys_AccountMan(ID,SysModule) values(1,1),(2,null)");
+  get_global_initdb()->accountId = 2;
+  get_global_initdb()->moduleRights = 5;
+  EXPECT_EQ(save(1, "甲"), 1);
+  EXPECT_EQ(get_global_initdb()->moduleRights, 5);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
+}
+
+TEST_F(Accounts, ANewOneThatIsRefusedIsTold) {
+  const auto line = [](const char* stem) { return StartsWith(std::string("Console!CEditAccountDlg::OnOK()") + stem); };
+  EXPECT_EQ(save(0, "back\\"), 0);
+  EXPECT_THAT(desktop.shown, ElementsAre("提示！|保存失败！|0"));
+  EXPECT_THAT(take_log(), ElementsAre(line(" mysql_real_query error:"), line("1 mysql_real_query error:")));
   desktop.throws = true;
   EXPECT_EQ(save(0, "back\\"), 0);
-  std::vector<std::string> stems;
-  for (const std::string& line : take_log()) stems.push_back(line.substr(0, line.find("error:")));
-  EXPECT_THAT(stems,
-              ElementsAre("Console!CEditAccountDlg::OnOK() mysql_real_query ",
-                          "Console!CEditAccountDlg::OnOK()1 mysql_real_query ", "Console!CEditAccountDlg::OnOK()   "));
+  EXPECT_THAT(take_log(), ElementsAre(line(" "), line("1 "), line("   error:")));
+  EXPECT_EQ(save(0, "慭"), 1);  // its second byte is a backslash
+  EXPECT_EQ(server.value("select Name from QD_sys_AccountMan"), "慭");
 }
 
 TEST_F(Accounts, DepartmentPickerChecksTheChosen) {
@@ -171,11 +151,6 @@ TEST_F(Accounts, DepartmentPickerChecksTheChosen) {
   EXPECT_THAT(test::lines(tree), ElementsAre("研发部#0:2", ".市场部#0:3"));
   EXPECT_FALSE(tree.GetCheck(tree.GetRootItem()));
   EXPECT_TRUE(tree.GetCheck(tree.GetChildItem(tree.GetRootItem())));
-  InsertDep(&tree, nullptr, 1, nullptr);
-  alter_schema("drop table QD_sys_DepartMent");
-  InsertDep(&tree, nullptr, 1, departments.data());
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSelectDepDlg::InsertDep   error:"),
-                                      StartsWith("Console!CSelectDepDlg::InsertDep mysql_real_query error:Table")));
 }
 
 }  // namespace

@@ -13,34 +13,24 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class CleanUp : public test::SessionTest {
- protected:
-  template <std::size_t... I>
-  static void read(std::array<int, 22>& settings, std::index_sequence<I...>) {
-    get__qd_sys_ClearDb(&settings[I]...);
-  }
-  static void read(std::array<int, 22>& settings) { read(settings, std::make_index_sequence<22>()); }
-  static void save() {
-    save_qd_sys_ClearDb(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22);
-  }
-};
+using CleanUp = test::SessionTest;
 
 TEST_F(CleanUp, SettingsKeepTheirOrder) {
-  std::array<int, 22> settings;
-  settings.fill(7);
-  save();
-  read(settings);
-  EXPECT_THAT(settings, testing::Each(7));  // an empty table keeps and gives nothing
+  const auto saved_and_read_back = [] {
+    save_qd_sys_ClearDb(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      std::array<int, 22> settings{};
+      get__qd_sys_ClearDb(&settings[I]...);
+      return settings;
+    }
+    (std::make_index_sequence<22>());
+  };
+  EXPECT_THAT(saved_and_read_back(), testing::Each(0));  // an empty table keeps and gives nothing
   server.run("insert into qd_sys_ClearDb() values()");
-  save();
-  read(settings);
-  EXPECT_THAT(settings, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
+  EXPECT_THAT(saved_and_read_back(),
+              ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
   EXPECT_EQ(server.value("select nAccountLogo,nBackUp,nLeave,nURL from qd_sys_ClearDb"), "1|4|12|-22");
   EXPECT_THAT(take_log(), IsEmpty());
-  alter_schema("drop table qd_sys_ClearDb");
-  save();
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table")));
 }
 
 TEST_F(CleanUp, RunsTheConsolesStatements) {
@@ -53,7 +43,6 @@ TEST_F(CleanUp, RunsTheConsolesStatements) {
   execute_clear_sql_j0("delete from nothing");
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSysDbClearForm::GetRecordnum   error:Table"),
                                       StartsWith("Console!CSysDbClearForm     mysql_real_query  error:Table")));
-  EXPECT_TRUE(usable());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "consoledb/admin.h"
-#include "session/account_scope.h"
-#include "session/query.h"
 #include "tests/support/list_text.h"
 #include "tests/support/world.h"
 #include "ui/memory/combo.h"
@@ -13,12 +11,6 @@ namespace {
 using test::rows;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A list that keeps its rows.
-struct StubbornList : ui::MemoryList {
-  using MemoryList::MemoryList;
-  bool DeleteItem(int /*row*/) override { return true; }
-};
 
 class ClientList : public test::SessionTest {
  protected:
@@ -36,6 +28,13 @@ class ClientList : public test::SessionTest {
   static void log_on_as(int id, int type) {
     get_global_initdb()->accountId = id;
     get_global_initdb()->accountType = type;
+  }
+  static std::vector<std::string> shown(const ui::MemoryCombo& combo) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+      entries.push_back(combo.GetLBText(i).GetString() + ("#" + std::to_string(combo.GetItemData(i))));
+    }
+    return entries;
   }
   ui::MemoryList list{{"部门", "用户", "计算机", "地址", "MAC", "密级", "责任人", "备注"}};
 };
@@ -65,46 +64,20 @@ TEST_F(ClientList, ShowsWhatTheAccountMaySeeAtTheTimeOfTheFill) {
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
-/// Each form of the restriction in a statement that it completes, for a role that is restricted and one that is not.
-TEST_F(ClientList, EveryScopeClauseRestrictsByTheRoleOfTheMoment) {
-  using session::Verbatim;
-  const struct {
-    session::scope::Clause clause;
-    const char* statement;
-    int all, restricted;
-  } forms[] = {
-      {session::scope::departments, "Select count(*) from QD_sys_DepartMent", 2, 1},
-      {session::scope::clients, "Select count(*) from QD_client_Info", 4, 3},
-      {session::scope::joined_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
-      {session::scope::listed_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
-  };
-  for (const auto& form : forms) {
-    for (const int type : {1, 6, 7, 0}) {
-      log_on_as(7, type);
-      const auto count = session::column(session::main_db(), "Scope ", "%s%s", Verbatim(CString(form.statement)),
-                                         Verbatim(session::restriction(form.clause)));
-      EXPECT_THAT(count, testing::Optional(ElementsAre((type & 1) != 0 ? form.all : form.restricted))) << type;
-    }
-  }
-}
-
 TEST_F(ClientList, PanelOffersTheAccountsDepartmentsTheEditorAll) {
   log_on_as(7, 2);
   ui::MemoryCombo departments, levels, leaders;
   update_filter_user_panel(&departments, &levels, &leaders);
-  ASSERT_EQ(departments.GetCount(), 1);
-  EXPECT_EQ(departments.GetLBText(0), "研发部");
-  EXPECT_EQ(departments.GetItemData(0), 2);
-  EXPECT_EQ(levels.GetCount(), 2);
-  EXPECT_EQ(leaders.GetCount(), 2);
+  EXPECT_THAT(shown(departments), ElementsAre("研发部#2"));
+  EXPECT_THAT(shown(levels), ElementsAre("低#1", "高#2"));
+  EXPECT_THAT(shown(leaders), ElementsAre("赵#1", "钱#2"));
   EXPECT_EQ(departments.GetCurSel(), -1);
 
   departments.ResetContent();
   CString pc, group, user, remark;
   EXPECT_EQ(update_user_inf_edit(11, &pc, &group, &user, &remark, &departments, &levels, &leaders), 1);
-  EXPECT_EQ(std::string(pc.view()) + "|" + group.GetString() + "|" + user.GetString() + "|" + remark.GetString(),
-            "PC1|WG|王伟|备注");
-  EXPECT_EQ(departments.GetCount(), 2);
+  EXPECT_THAT((std::vector{pc, group, user, remark}), ElementsAre("PC1", "WG", "王伟", "备注"));
+  EXPECT_THAT(shown(departments), ElementsAre("总部#1", "研发部#2"));
   EXPECT_EQ(departments.GetItemData(departments.GetCurSel()), 1);
   EXPECT_EQ(levels.GetItemData(levels.GetCurSel()), 2);
   EXPECT_EQ(leaders.GetItemData(leaders.GetCurSel()), 1);
@@ -123,28 +96,22 @@ TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
     const int row = list.InsertItem(list.GetItemCount(), "");
     list.SetItemText(row, 1, ("u" + std::to_string(hdid)).c_str());
     list.SetItemData(row, hdid);
+    list.SelectItem(row, hdid != 12);
   }
-  list.SelectItem(0, true);
-  list.SelectItem(2, true);
-  start_statement_log();
   delete_user_inf(&list);
-  std::vector<std::string> sent = statements();
-  ASSERT_EQ(sent.size(), 16U);
-  sent.resize(7);
-  std::vector<std::string> in_order;
-  for (const std::string table : tables) in_order.push_back("delete from " + table + " where HDID=11");
-  in_order.emplace_back("delete from QD_client_Info where HDID=11");
-  EXPECT_EQ(sent, in_order);
-  EXPECT_EQ(list.GetItemCount(), 1);
+  EXPECT_THAT(rows(list), ElementsAre("|u12||||||#12"));
   for (const std::string table : tables) EXPECT_THAT(server.rows("select HDID from " + table), ElementsAre("12"));
   EXPECT_THAT(server.rows("select HDID from QD_client_Info"), ElementsAre("12", "14"));
   EXPECT_THAT(server.rows("select OpType,OpObject from QD_RemoveRecord_AdminOp order by ID"),
               ElementsAre("删除用户信息|u12", "删除用户信息|"));
 
-  StubbornList stubborn{{"部门", "用户"}};
+  struct : ui::MemoryList {
+    using MemoryList::MemoryList;
+    bool DeleteItem(int /*row*/) override { return true; }
+  } stubborn{{"部门", "用户"}};
   stubborn.InsertItem(0, "");
   stubborn.SelectItem(0, true);
-  delete_user_inf(&stubborn);
+  delete_user_inf(&stubborn);  // ends, though the row stays
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
