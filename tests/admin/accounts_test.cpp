@@ -88,9 +88,12 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
   EXPECT_EQ(get_department_inf_of_account(block.data(), 1), 1);
   EXPECT_THAT((std::vector{block[99], block[100], block[199], block[200]}), ElementsAre(0, 1, 100, 0));
 
+  name = "stays";
   EXPECT_EQ(load(2), 1);
-  EXPECT_EQ(name, "甲");
   EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
+  EXPECT_EQ(load(1), 0);
+  EXPECT_EQ(name, "stays");
 }
 
 TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
@@ -117,15 +120,10 @@ TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
   EXPECT_EQ(save(77, "丙"), 1);
   EXPECT_EQ(server.value("select count(*) from QD_sys_AccountMan where ID=77 or Name='丙'"), "1");
   EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9", "77|9"));
-}
-
-TEST_F(Accounts, OwnModulesThatAreNullStayAsTheyAre) {
-  alter_schema("alter table QD_sys_AccountMan modify SysModule int null");
-  server.run("insert into QD_sys_AccountMan(ID,SysModule) values(1,1),(2,null)");
-  get_global_initdb()->accountId = 2;
-  get_global_initdb()->moduleRights = 5;
-  EXPECT_EQ(save(1, "甲"), 1);
-  EXPECT_EQ(get_global_initdb()->moduleRights, 5);
+  EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
+  EXPECT_EQ(save(77, "丁", 1), 1);
+  EXPECT_EQ(get_global_initdb()->moduleRights, 521);
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
 }
 

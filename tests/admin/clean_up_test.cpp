@@ -31,6 +31,11 @@ TEST_F(CleanUp, SettingsKeepTheirOrder) {
               ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
   EXPECT_EQ(server.value("select nAccountLogo,nBackUp,nLeave,nURL from qd_sys_ClearDb"), "1|4|12|-22");
   EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("drop table qd_sys_ClearDb");
+  saved_and_read_back();
+  EXPECT_THAT(take_log(),
+              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
+                          StartsWith("Console!CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
 }
 
 TEST_F(CleanUp, RunsTheConsolesStatements) {

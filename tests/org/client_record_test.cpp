@@ -24,6 +24,9 @@ TEST_F(ClientRecord, IsReadAndWritten) {
     EXPECT_THAT(numbers, ElementsAre(7, 6, 5));
   }
   EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("alter table QD_client_Info modify dutyID int null; update QD_client_Info set dutyID=null,SecType=9");
+  EXPECT_EQ(get_client_inf(1, &texts[0], &texts[1], &texts[2], &texts[3], &numbers[0], &numbers[1], &numbers[2]), 0);
+  EXPECT_THAT(numbers, ElementsAre(7, 6, 5));  // nothing is half read
 }
 
 TEST_F(ClientRecord, AddressAndNameAreLookedUp) {

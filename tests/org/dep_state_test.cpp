@@ -26,13 +26,12 @@ TEST_F(DepState, RefreshingFollowsTheDatabase) {
     tree.SetItemData(item, data);
     return item;
   };
-  const HTREEITEM top = add_item("旧名", 1, 1, nullptr);
-  add_item("客户端", 3, 5, top);  // carries the number of a department below: the first in display order counts
-  add_item("五(0/0)", 1, 5, add_item("离线", 2, 6, top));
+  const HTREEITEM offline = add_item("离线", 2, 6, add_item("旧名", 1, 1, nullptr));
+  add_item("客户端", 3, 5, offline);  // carries the number of a department: the first in display order counts
+  add_item("五(0/0)", 1, 5, nullptr);
   add_item("gone", 2, 8, nullptr);
   refreshtree(&tree);
-  const auto refreshed =
-      ElementsAre("新名(2/3)#1:1", ".五(1/2)#2:5", ".不在树中(0/0)#3:6", "..五(0/0)#1:5", "gone#2:8");
+  const auto refreshed = ElementsAre("新名(2/3)#1:1", ".不在树中(0/0)#3:6", "..五(1/2)#2:5", "五(0/0)#1:5", "gone#2:8");
   EXPECT_THAT(lines(tree), refreshed);
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("rename table QD_sys_DepartMent to hidden");
@@ -43,24 +42,23 @@ TEST_F(DepState, RefreshingFollowsTheDatabase) {
   EXPECT_EQ(tree.redraw().suspensions(), 0);
 }
 
-TEST_F(DepState, MovingChangesOneRow) {
-  for (const int id : {1, 2}) {
+TEST_F(DepState, ClientsAreCountedWhateverTheAccountSeesAndMoved) {
+  for (const int id : {1, 2, 3, 4}) {
     add_department(id, "", 0);
-    add_client({.hdid = id, .department = 9});
+    add_client({.hdid = id, .department = 9, .state = id - 2});
   }
-  move_to_dep(2, 1, 1);
-  EXPECT_THAT(server.rows("select DepNameID from QD_client_Info order by HDID"), ElementsAre("2", "9"));
-  EXPECT_THAT(server.rows("select ParentsDepID from QD_sys_DepartMent order by ID"), ElementsAre("0", "0"));
-  move_to_dep(2, 1, 0);
-  EXPECT_THAT(server.rows("select ParentsDepID from QD_sys_DepartMent order by ID"), ElementsAre("2", "0"));
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
-TEST_F(DepState, ClientsAreCountedWhateverTheAccountSees) {
   get_global_initdb()->accountType = 2;
-  for (const int state : {-1, 0, 1, 2}) add_client({.hdid = 7 + state, .department = 1, .state = state});
   EXPECT_EQ(get_client_num(), 4);
   EXPECT_EQ(get_online_client_num(), 2);
+  const auto parents_and_departments = [&] {
+    return server.rows(
+        "select ParentsDepID,DepNameID from QD_sys_DepartMent join QD_client_Info on ID=HDID order by ID");
+  };
+  move_to_dep(2, 1, 1);
+  EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "0|9", "0|9"));
+  move_to_dep(2, 3, 0);
+  EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "2|9", "0|9"));
+  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(DepState, RulesOfClientsAndDepartments) {
@@ -78,6 +76,25 @@ TEST_F(DepState, RulesOfClientsAndDepartments) {
   EXPECT_EQ(IsSecUser(1), 0);
   alter_schema("drop table QD_Policy_RemoveDev");
   EXPECT_EQ(is_have_rule(2, 2), 1);  // both look-ups always run
+  EXPECT_THAT(take_log(), IsEmpty());
+}
+
+TEST_F(DepState, DepartmentsAreCreatedRenamedAndDeleted) {
+  EXPECT_EQ(new_dep("研发部", 7), 1);
+  EXPECT_EQ(server.value("select DepName,ParentsDepID from QD_sys_DepartMent"), "研发部|7");
+  const std::string id = server.value("select ID from QD_sys_DepartMent");
+  update_dep_name(std::stoi(id), "慭");
+  update_dep_name(-1, "nobody");  // is recorded all the same
+  EXPECT_THAT(server.rows("select OpType,OpObject from QD_RemoveRecord_AdminOp order by ID"),
+              ElementsAre("重命名部门|慭", "重命名部门|nobody"));
+  char name[] = "zzz";
+  EXPECT_EQ(is_dep_exist(-1, name), 1);
+  EXPECT_EQ(is_dep_exist(std::stoi(id), name), 1);
+  EXPECT_STREQ(name, "慭z");  // without a terminator
+  server.run("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(1," + id + "),(1,77)");
+  delete_dep(std::stoi(id));
+  EXPECT_THAT(server.rows("select ID from QD_sys_DepartMent"), IsEmpty());
+  EXPECT_THAT(server.rows("select DepID from QD_sys_AccountMan_Power"), ElementsAre("77"));
   EXPECT_THAT(take_log(), IsEmpty());
 }
 

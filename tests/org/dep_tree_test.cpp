@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "consoledb/org.h"
+#include "org/dep_count.h"
 #include "tests/support/tree_text.h"
 #include "tests/support/world.h"
 
@@ -42,6 +43,14 @@ class DepTree : public test::SessionTest {
     server.run(std::string("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(6,1),(5,") + department + ")");
     get_global_initdb()->accountId = 5;
     get_global_initdb()->accountType = 6;
+  }
+
+  /// Online/all.
+  static std::string count(int department) {
+    int online = 100;
+    int total = 1000;
+    get_dep_usr_num(department, &online, &total);  // adds to the caller's numbers
+    return std::to_string(online - 100) + "/" + std::to_string(total - 1000);
   }
 
   NotifyingTree tree;
@@ -167,16 +176,39 @@ TEST_F(DepTree, WhatTheControlThrowsOrRefusesIsLogged) {
   EXPECT_TRUE(usable());
 }
 
-TEST_F(DepTree, ADepartmentThatFailsLeavesTheOthers) {
-  add_sample();
-  alter_schema("alter table QD_client_Info modify Clientstate int null");
-  server.run("update QD_client_Info set Clientstate=null where HDID=12; delete from QD_sys_DepartMent where ID=3");
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  // PC13 comes before the client without a state, whose department stops there, in the list and in the count.
-  EXPECT_THAT(lines(tree),
-              ElementsAre("总部(2/3)#1:1", ".PC13#3:13", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21"));
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::GetDepUserNum    error:"),
-                                      StartsWith("Console!CClientTreeCtrl::InsertUser  &global_db.   error:")));
+TEST_F(DepTree, WhatACallCountsEqualsWhatEachDepartmentCounts) {
+  // 1 and what hangs below it, a ring of 10, 11 and 12 with branches, and one that is its own parent.
+  const int parents[][2] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {10, 12}, {11, 10}, {12, 11}, {13, 11}, {14, 13}, {20, 20}};
+  for (const auto& [id, parent] : parents) {
+    add_department(id, "", parent);
+    add_client({.hdid = id, .department = id, .state = id % 2 != 0 ? id : -id / 10});  // above 0: online
+  }
+  const char* expected[] = {"2/4", "0/1", "1/2", "0/1", "2/5", "2/5", "2/5", "1/2", "0/1", "0/1"};
+  for (const bool backwards : {false, true}) {
+    org::DepartmentCounter counter;
+    for (std::size_t i = 0; i < std::size(parents); ++i) {
+      const std::size_t at = backwards ? std::size(parents) - 1 - i : i;
+      const org::ClientCount shared = counter.count(parents[at][0]);
+      EXPECT_EQ(std::to_string(shared.online) + "/" + std::to_string(shared.total), expected[at]) << parents[at][0];
+      EXPECT_EQ(count(parents[at][0]), expected[at]) << parents[at][0];
+    }
+  }
+}
+
+TEST_F(DepTree, ClientsThatCannotBeReadCountAsNoneOnlyInTheirDepartment) {
+  add_department(1, "", 0);
+  add_department(2, "", 1);
+  add_client({.hdid = 2, .department = 2, .state = 1});
+  alter_schema(
+      "rename table QD_client_Info to hidden;"
+      "create view QD_client_Info as select DepNameID,Clientstate from hidden union all select 1,"
+      "if(seq<30000,'1',(select 1 union select 2)) from seq_1_to_40000");
+  EXPECT_EQ(count(1), "1/1");  // a part is not taken for all
+  EXPECT_THAT(take_log(), IsEmpty());
+  server.run("alter view QD_client_Info as select DepNameID,Clientstate from hidden union all select 1,null");
+  EXPECT_EQ(count(1), "1/1");
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::GetDepUserNum    error:")));
+  server.run("drop view QD_client_Info");
 }
 
 }  // namespace
