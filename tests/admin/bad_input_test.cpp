@@ -39,8 +39,8 @@ class BadInput : public test::SessionTest {
     return get_system_account_inf(1, &text, &text, &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0],
                                   &n[0], &n[0], &n[0], &text, &text, n);
   }
-  static int save_account(int id, const CString& name, const CString& password, const CString& remark, int* powers) {
-    return save_system_account_inf(id, name, password, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, remark, "", powers);
+  static int save_account(const CString& name, const CString& password, const CString& remark, int* powers) {
+    return save_system_account_inf(1, name, password, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, remark, "", powers);
   }
   int read_client() { return get_client_inf(1, &text, &text, &text, &text, &n[0], &n[0], &n[0]); }
   int edit_client() { return update_user_inf_edit(1, &text, &text, &text, &text, &combo, &combo, &combo); }
@@ -97,7 +97,7 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
       {"CEditAccountDlg::OnOK()",
        {" qd_sys_accountman", " qd_sys_accountman", " qd_sys_accountman_power", " qd_sys_accountman_power",
         "4 qd_sys_accountman"},
-       [&] { EXPECT_EQ(save_account(1, "a", "", "", n), 1); }},
+       [&] { EXPECT_EQ(save_account("a", "", "", n), 1); }},
       {"CSelectDepDlg::InsertDep", {" "}, [&] { InsertDep(&tree, nullptr, 0, n); }},
       {"CUserInfoListView::Init()", {"  "}, [&] { update_user_inf_list(&list); }},
       {"CUserInfoListView::Init()", {"  "}, [&] { update_user_inf_list_use_filter(&list, ""); }},
@@ -127,6 +127,9 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
        {" MSN ", " QQ ", " Sina ", " 阿里旺旺 "},
        [&] { insert_chat_tree_msg(&tree, nullptr, 1); }},
       {"CRecordChatFormview::InitMess", {" "}, [&] { init_chat_msg(&n[0], &n[1], 1, &text, ""); }},
+      {"CRecordChatFormview::ShowPageMess", {" "}, [&] { show_page_msg(1, &text, "select 1 from QD_Get_Chat"); }},
+      {"CRecordChatFormview::OnButFind", {" "}, [&] { find_chat_msg_bysql("select 1 from QD_Get_Chat", &text); }},
+      {"CRecordChatFormview::OnButDel()", {"  "}, [&] { del_chat_msg_bysql("delete from QD_Get_Chat"); }},
       {"CConnectWarnListView::IsEnable(int nHDID)", {" "}, [] { EXPECT_EQ(is_conn_enable(1), 0); }},
       {"CConnectWarnListView::OnMenuGeli()", {" "}, [] { EXPECT_EQ(get_connwarn_hdid_byid(1), 0); }},
       {"CConnectWarnListView::OnMenuGeli()", {"   "}, [] { update_conn_plc_status(1); }},
@@ -178,7 +181,7 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CSysAccountListView::OnMenuAccountDel()   ", [] { EXPECT_EQ(delete_system_account(nullptr), 0); }},
       {"CSysAccountListView::OnMenuAccountDel()   ", [&] { EXPECT_EQ(delete_system_account_list(&list, 2), 0); }},
       {"CEditAccountDlg::OnInitDialog()   ", [] { EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0); }},
-      {"CEditAccountDlg::OnOK()   ", [] { EXPECT_EQ(save_account(1, "a", "", "", nullptr), 0); }},
+      {"CEditAccountDlg::OnOK()   ", [] { EXPECT_EQ(save_account("a", "", "", nullptr), 0); }},
       {"CSelectDepDlg::InsertDep   ", [&] { InsertDep(&tree, nullptr, 1, nullptr); }},
       {"CUserInfoListView::Init()   ", [] { update_user_inf_list(nullptr); }},
       {"CUserInfoListView::Init()   ", [] { update_user_inf_list_use_filter(nullptr, ""); }},
@@ -214,9 +217,9 @@ TEST_F(BadInput, ATextThatEndsItsQuotesIsRefused) {
       [&] { update_dep_name(1, bad); },
       [&] { update_client_inf(1, bad, "", 1, 1, 1); },
       [&] { update_client_inf(1, "", bad, 1, 1, 1); },
-      [&] { save_account(1, bad, "", "", n); },
-      [&] { save_account(1, "", bad, "", n); },
-      [&] { save_account(1, "", "", bad, n); },
+      [&] { save_account(bad, "", "", n); },
+      [&] { save_account("", bad, "", n); },
+      [&] { save_account("", "", bad, n); },
       [&] { insert_security_description(bad, ""); },
       [&] { insert_security_description("", bad); },
       [&] { update_security_description(bad, "", 1); },

@@ -55,15 +55,11 @@ TEST_F(Recordings, FailuresGiveOneAndNoPaths) {
 
 class PrintFiles : public test::ServerTest {
  protected:
-  void connect_with_files() {
+  PrintFiles() {
     server.run(
         "insert into QD_Get_Print_File(ProjectID,FileContent) values(5,'0123456789'),(5,null),(5,''),(5,'ab\\0cd'),"
         "(5,'\\0x'),(5,'慭'),(6,'other')");
-    connect_session();
-  }
-  void connect_session() {
     init_database_server(nullptr, "");
-    ASSERT_EQ(connect(), 1);
   }
   /// Reads job 5. @return what went to the standard output.
   std::string read() {
@@ -83,7 +79,7 @@ class PrintFiles : public test::ServerTest {
 };
 
 TEST_F(PrintFiles, EachRowIsATextUpToItsFirstZeroByte) {
-  connect_with_files();
+  ASSERT_EQ(connect(), 1);
   for (const char* type : {"longblob", "longtext"}) {  // each is read by other code of the client
     alter_schema(std::string("alter table QD_Get_Print_File modify FileContent ") + type);
     EXPECT_EQ(read(),
@@ -93,8 +89,8 @@ TEST_F(PrintFiles, EachRowIsATextUpToItsFirstZeroByte) {
 }
 
 TEST_F(PrintFiles, FailuresAreSilentAndLeaveTheSessionUsable) {
-  EXPECT_EQ(read(), "");  // before there is a session
-  connect_with_files();
+  EXPECT_EQ(read(), "");  // before there is a connection
+  ASSERT_EQ(connect(), 1);
   get_file_buffers(5, nullptr);
   {
     session::Rows rows = session::query(session::main_db(), "Outer ", "select 1");
@@ -117,7 +113,7 @@ TEST_F(PrintFiles, AServerThatStopsInTheMiddleIsASilentFailure) {
       "drop table QD_Get_Print_File; create view QD_Get_Print_File as "
       "select 5 ProjectID,repeat('x',if(seq<50,100000,sleep(30))) FileContent from seq_1_to_50");
   session::time_outs().read_seconds = 1;
-  connect_session();
+  ASSERT_EQ(connect(), 1);
   EXPECT_LT(milliseconds_of_reading(), 5'000);
   EXPECT_EQ(contents.GetSize(), 0);
   EXPECT_THAT(take_log(), IsEmpty());
@@ -143,7 +139,7 @@ TEST_F(PrintFiles, SixtyFourMegabytesAreReadInSeconds) {
   alter_schema(
       "drop table QD_Get_Print_File; create view QD_Get_Print_File as "
       "select 5 ProjectID,cast(repeat('x',67108864) as binary) FileContent");
-  connect_session();
+  ASSERT_EQ(connect(), 1);
   EXPECT_LT(milliseconds_of_reading(), 30'000);
   EXPECT_LT(peak_kilobytes(), 4L * 65'536);
   alter_schema("drop view QD_Get_Print_File");
