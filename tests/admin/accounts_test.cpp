@@ -1,25 +1,14 @@
-#include <gmock/gmock.h>
-
 #include <array>
 #include <numeric>
 
 #include "consoledb/admin.h"
+#include "tests/support/export_test.h"
 #include "tests/support/fake_desktop.h"
-#include "tests/support/list_text.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::rows;
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::EndsWith;
-using testing::IsEmpty;
-using testing::StartsWith;
-
-class Accounts : public test::SessionTest {
+class Accounts : public ExportTest {
  protected:
   Accounts() { get_global_initdb()->desktop = &desktop; }
 
@@ -37,7 +26,7 @@ class Accounts : public test::SessionTest {
     return server.rows("select AccountID,DepID from QD_sys_AccountMan_Power order by ID");
   }
 
-  test::FakeDesktop desktop;
+  FakeDesktop desktop;
   ui::MemoryList list{{"名称", "角色", "地址", "时间", "备注"}};
   CString name, password, remark, names;
   int admin = 9, is_operator = 9, auditor = 9;
@@ -61,9 +50,6 @@ TEST_F(Accounts, AreListedInOrderAndDeletedWithTheirRecords) {
   EXPECT_EQ(delete_system_account(&list), 1);
   EXPECT_EQ(delete_system_account_list(&list, 0), 1);
   EXPECT_THAT(rows(list), ElementsAre("丙||||#3", "前||||#0"));
-  EXPECT_THAT(take_log(), IsEmpty());
-  EXPECT_EQ(delete_system_account_list(&list, 2), 0);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSysAccountListView::OnMenuAccountDel()   error:")));
   EXPECT_THAT(server.rows("select ID from QD_sys_AccountMan"), ElementsAre("3"));
   EXPECT_THAT(powers(), IsEmpty());
   EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AccountLog"), "0");
@@ -82,7 +68,7 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
   EXPECT_THAT(modules, ElementsAre(1, 9, 0, 0, 0, 0, 0, 0, 0, 1));
   EXPECT_THAT((std::vector{name, password, remark}), ElementsAre("甲", "p", "r"));
   EXPECT_EQ(departments[99], 100);
-  EXPECT_THAT(std::string(names.view()), AllOf(StartsWith("d1\r\nd2\r\n"), EndsWith("d103\r\n")));
+  EXPECT_THAT(std::string(names.view()), testing::AllOf(StartsWith("d1\r\nd2\r\n"), testing::EndsWith("d103\r\n")));
 
   std::array<int, 202> block{};
   EXPECT_EQ(get_department_inf_of_account(block.data(), 1), 1);
@@ -94,6 +80,7 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
   alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
   EXPECT_EQ(load(1), 0);
   EXPECT_EQ(name, "stays");
+  EXPECT_THAT(take_log(), ElementsAre(logged("CEditAccountDlg::OnInitDialog()   error:")));
 }
 
 TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
@@ -124,17 +111,19 @@ TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
   alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
   EXPECT_EQ(save(77, "丁", 1), 1);
   EXPECT_EQ(get_global_initdb()->moduleRights, 521);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CEditAccountDlg::OnOK()4   error:")));
 }
 
 TEST_F(Accounts, ANewOneThatIsRefusedIsTold) {
-  const auto line = [](const char* stem) { return StartsWith(std::string("Console!CEditAccountDlg::OnOK()") + stem); };
+  const std::string where = "CEditAccountDlg::OnOK()";
+  const auto not_written = logged(where + " mysql_real_query error:");
+  const auto not_found = logged(where + "1 mysql_real_query error:");
   EXPECT_EQ(save(0, "back\\"), 0);
   EXPECT_THAT(desktop.shown, ElementsAre("提示！|保存失败！|0"));
-  EXPECT_THAT(take_log(), ElementsAre(line(" mysql_real_query error:"), line("1 mysql_real_query error:")));
+  EXPECT_THAT(take_log(), ElementsAre(not_written, not_found));
   desktop.throws = true;
   EXPECT_EQ(save(0, "back\\"), 0);
-  EXPECT_THAT(take_log(), ElementsAre(line(" "), line("1 "), line("   error:")));
+  EXPECT_THAT(take_log(), ElementsAre(not_written, not_found, logged(where + "   error:")));
   EXPECT_EQ(save(0, "慭"), 1);  // its second byte is a backslash
   EXPECT_EQ(server.value("select Name from QD_sys_AccountMan"), "慭");
 }
@@ -146,10 +135,10 @@ TEST_F(Accounts, DepartmentPickerChecksTheChosen) {
   departments[99] = 3;
   ui::MemoryTree tree;
   InsertDep(&tree, nullptr, 1, departments.data());
-  EXPECT_THAT(test::lines(tree), ElementsAre("研发部#0:2", ".市场部#0:3"));
+  EXPECT_THAT(lines(tree), ElementsAre("研发部#0:2", ".市场部#0:3"));
   EXPECT_FALSE(tree.GetCheck(tree.GetRootItem()));
   EXPECT_TRUE(tree.GetCheck(tree.GetChildItem(tree.GetRootItem())));
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

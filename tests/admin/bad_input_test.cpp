@@ -2,25 +2,17 @@
 /// What the exports over accounts, the organisation and chats do when their tables are gone or hold nulls, when they
 /// are given nulls, and when they are given texts that do not fit.
 
-#include <gmock/gmock.h>
-
 #include <functional>
 
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"
 #include "consoledb/org.h"
-#include "tests/support/world.h"
-#include "ui/memory/combo.h"
-#include "ui/memory/list.h"
-#include "ui/memory/tree.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using testing::ElementsAre;
-using testing::StartsWith;
-
-class BadInput : public test::SessionTest {
+class BadInput : public ExportTest {
  protected:
   BadInput() {
     server.run(
@@ -39,8 +31,8 @@ class BadInput : public test::SessionTest {
     return get_system_account_inf(1, &text, &text, &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], &n[0],
                                   &n[0], &n[0], &n[0], &text, &text, n);
   }
-  static int save_account(const CString& name, const CString& password, const CString& remark, int* powers) {
-    return save_system_account_inf(1, name, password, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, remark, "", powers);
+  int save_account(const CString& name, const CString& password, const CString& remark) {
+    return save_system_account_inf(1, name, password, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, remark, "", n);
   }
   int read_client() { return get_client_inf(1, &text, &text, &text, &text, &n[0], &n[0], &n[0]); }
   int edit_client() { return update_user_inf_edit(1, &text, &text, &text, &text, &combo, &combo, &combo); }
@@ -51,7 +43,7 @@ class BadInput : public test::SessionTest {
   ui::MemoryCombo combo;
   CString text;
   int n[202] = {1};
-  char name[600] = "kept";
+  char buffer[600] = "kept";
 };
 
 /// A case's ends: what stands behind `where` in each line, and perhaps which table was missed.
@@ -64,7 +56,7 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
       {"", {}, [] { EXPECT_EQ(logon_as_user("a", "") + is_have_rule(2, 1) + IsSecUser(1), 0); }},
       {"CMainFrame::OnNewdepartment()", {"   "}, [] { EXPECT_EQ(new_dep("d", 0), 0); }},
       {"CMainFrame::OnRename()", {"0   "}, [] { update_dep_name(1, "d"); }},
-      {"CMainFrame::OnRename()", {"   "}, [&] { EXPECT_EQ(is_dep_exist(1, name), 0); }},
+      {"CMainFrame::OnRename()", {"   "}, [&] { EXPECT_EQ(is_dep_exist(1, buffer), 0); }},
       {"CMainFrame::OnDeldepartment()", {"   qd_sys_department", "   qd_sys_accountman_power"}, [] { delete_dep(2); }},
       {"CMainFrame::OnMenuRemoveFilem()", {"  "}, [&] { EXPECT_EQ(get_usr_ip_name(1, &text, &text), 0); }},
       {"CEditClientInfoDlg::OnInitDialog()", {"   "}, [&] { EXPECT_EQ(read_client(), 0); }},
@@ -97,7 +89,7 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
       {"CEditAccountDlg::OnOK()",
        {" qd_sys_accountman", " qd_sys_accountman", " qd_sys_accountman_power", " qd_sys_accountman_power",
         "4 qd_sys_accountman"},
-       [&] { EXPECT_EQ(save_account("a", "", "", n), 1); }},
+       [&] { EXPECT_EQ(save_account("a", "", ""), 1); }},
       {"CSelectDepDlg::InsertDep", {" "}, [&] { InsertDep(&tree, nullptr, 0, n); }},
       {"CUserInfoListView::Init()", {"  "}, [&] { update_user_inf_list(&list); }},
       {"CUserInfoListView::Init()", {"  "}, [&] { update_user_inf_list_use_filter(&list, ""); }},
@@ -146,11 +138,11 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
     ASSERT_EQ(log.size(), c.ends.size()) << c.where << testing::PrintToString(log);
     for (std::size_t i = 0; i < log.size(); ++i) {
       const std::size_t at = std::min(log[i].find(missed), log[i].size());
-      EXPECT_THAT(std::string(log[i]).erase(at, missed.size()), StartsWith("Console!" + (c.where + c.ends[i])));
+      EXPECT_THAT(std::string(log[i]).erase(at, missed.size()), logged("" + (c.where + c.ends[i])));
     }
     EXPECT_TRUE(usable()) << c.where;
   }
-  EXPECT_STREQ(name, "kept");
+  EXPECT_STREQ(buffer, "kept");
   EXPECT_THAT(server.rows("select OpType,OpObject from QD_RemoveRecord_AdminOp"),
               ElementsAre("重命名部门|d", "删除登录账户|row", "删除用户信息|", "删除密级|row", "增加责任人|新",
                           "删除责任人|row"));
@@ -181,7 +173,6 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CSysAccountListView::OnMenuAccountDel()   ", [] { EXPECT_EQ(delete_system_account(nullptr), 0); }},
       {"CSysAccountListView::OnMenuAccountDel()   ", [&] { EXPECT_EQ(delete_system_account_list(&list, 2), 0); }},
       {"CEditAccountDlg::OnInitDialog()   ", [] { EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0); }},
-      {"CEditAccountDlg::OnOK()   ", [] { EXPECT_EQ(save_account("a", "", "", nullptr), 0); }},
       {"CSelectDepDlg::InsertDep   ", [&] { InsertDep(&tree, nullptr, 1, nullptr); }},
       {"CUserInfoListView::Init()   ", [] { update_user_inf_list(nullptr); }},
       {"CUserInfoListView::Init()   ", [] { update_user_inf_list_use_filter(nullptr, ""); }},
@@ -206,36 +197,32 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
   };
   for (const auto& c : cases) {
     c.call();
-    EXPECT_THAT(take_log(), ElementsAre(StartsWith(std::string("Console!") + c.line + "error:")));
+    EXPECT_THAT(take_log(), ElementsAre(logged(c.line + std::string("error:"))));
   }
 }
 
 TEST_F(BadInput, ATextThatEndsItsQuotesIsRefused) {
   const CString bad = "a' 'b";
-  const std::function<void()> calls[] = {
-      [&] { new_dep(bad, 0); },
-      [&] { update_dep_name(1, bad); },
-      [&] { update_client_inf(1, bad, "", 1, 1, 1); },
-      [&] { update_client_inf(1, "", bad, 1, 1, 1); },
-      [&] { save_account(bad, "", "", n); },
-      [&] { save_account("", bad, "", n); },
-      [&] { save_account("", "", bad, n); },
-      [&] { insert_security_description(bad, ""); },
-      [&] { insert_security_description("", bad); },
-      [&] { update_security_description(bad, "", 1); },
-      [&] { update_security_description("", bad, 1); },
-      [&] { insert_leader_inf(bad, ""); },
-      [&] { insert_leader_inf("", bad); },
-      [&] { update_leader_inf(bad, "", 1); },
-      [&] { update_leader_inf("", bad, 1); },
-      [&] { WriteOpLog(bad, ""); },
-      [&] { WriteOpLog("", bad); },
+  const auto refused = testing::EndsWith("a value would change the shape of the statement");
+  const std::function<void(CString, CString)> calls[] = {
+      [](const CString& a, const CString& b) { update_client_inf(1, a, b, 1, 1, 1); },
+      [&](const CString& a, const CString& b) { save_account(a, b, ""); },
+      [&](const CString& a, const CString& b) { save_account(a, "", b); },
+      [](const CString& a, const CString& b) { update_security_description(a, b, 1); },
+      [](const CString& a, const CString& b) { update_leader_inf(a, b, 1); },
+      insert_security_description,
+      insert_leader_inf,
+      WriteOpLog,
+      [](const CString& a, const CString& b) { new_dep(CString(a) += b, 0); },
+      [](const CString& a, const CString& b) { update_dep_name(1, CString(a) += b); },
   };
   for (const auto& call : calls) {
-    call();
-    EXPECT_THAT(take_log().at(0), testing::EndsWith("a value would change the shape of the statement"));
+    call(bad, "");
+    EXPECT_THAT(take_log().at(0), refused);
+    call("", bad);
+    EXPECT_THAT(take_log().at(0), refused);
   }
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

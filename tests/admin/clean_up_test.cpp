@@ -1,19 +1,13 @@
-#include <gmock/gmock.h>
-
 #include <array>
 #include <utility>
 
 #include "consoledb/admin.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
-
-using CleanUp = test::SessionTest;
+using CleanUp = ExportTest;
 
 TEST_F(CleanUp, SettingsKeepTheirOrder) {
   const auto saved_and_read_back = [] {
@@ -33,9 +27,8 @@ TEST_F(CleanUp, SettingsKeepTheirOrder) {
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("drop table qd_sys_ClearDb");
   saved_and_read_back();
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
-                          StartsWith("Console!CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
+                                      logged("CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
 }
 
 TEST_F(CleanUp, RunsTheConsolesStatements) {
@@ -46,9 +39,9 @@ TEST_F(CleanUp, RunsTheConsolesStatements) {
   EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_EQ(get_recordset_count("nothing"), 0);
   execute_clear_sql_j0("delete from nothing");
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSysDbClearForm::GetRecordnum   error:Table"),
-                                      StartsWith("Console!CSysDbClearForm     mysql_real_query  error:Table")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CSysDbClearForm::GetRecordnum   error:Table"),
+                                      logged("CSysDbClearForm     mysql_real_query  error:Table")));
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

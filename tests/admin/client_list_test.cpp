@@ -1,18 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/admin.h"
-#include "tests/support/list_text.h"
-#include "tests/support/world.h"
-#include "ui/memory/combo.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::rows;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-class ClientList : public test::SessionTest {
+class ClientList : public ExportTest {
  protected:
   ClientList() {
     add_department(1, "总部", 0);
@@ -25,17 +17,6 @@ class ClientList : public test::SessionTest {
         "(13,'张敏','PC3','','','','',2,2,2),(14,'无级','PC4','','','','',2,9,2);"
         "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(7,2)");
   }
-  static void log_on_as(int id, int type) {
-    get_global_initdb()->accountId = id;
-    get_global_initdb()->accountType = type;
-  }
-  static std::vector<std::string> shown(const ui::MemoryCombo& combo) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo.GetCount(); ++i) {
-      entries.push_back(combo.GetLBText(i).GetString() + ("#" + std::to_string(combo.GetItemData(i))));
-    }
-    return entries;
-  }
   ui::MemoryList list{{"部门", "用户", "计算机", "地址", "MAC", "密级", "责任人", "备注"}};
 };
 
@@ -43,49 +24,41 @@ TEST_F(ClientList, ShowsWhatTheAccountMaySeeAtTheTimeOfTheFill) {
   const std::string in_head_office = "总部|王伟|PC1|10.0.0.1|00-01|高|赵|备注#11";
   const std::string low = "研发部|李芳|PC2|||低|钱|#12";
   const std::string high = "研发部|张敏|PC3|||高|钱|#13";
-  list.InsertItem(0, "stays last");
+  const auto filled = [&](const char* clause) {
+    update_user_inf_list_use_filter(&list, clause);
+    return rows(list);
+  };
+  list.InsertItem(0, "last");
   update_user_inf_list(&list);
-  EXPECT_EQ(list.GetItemText(3, 0), "stays last");
-  list.DeleteItem(3);
-  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high));
-
-  const CString clause = " and QD_sys_SecLevel.ID=2";
-  update_user_inf_list_use_filter(&list, clause);
-  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, high));
+  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high, "last|||||||#0"));
+  EXPECT_EQ(list.GetItemText(3, 0), "last");
+  EXPECT_THAT(filled(" and QD_sys_SecLevel.ID=2"), testing::UnorderedElementsAre(in_head_office, high));
   log_on_as(7, 6);
-  update_user_inf_list_use_filter(&list, clause);
-  EXPECT_THAT(rows(list), ElementsAre(high));
+  EXPECT_THAT(filled(" and QD_sys_SecLevel.ID=2"), ElementsAre(high));
   log_on_as(8, 6);
-  update_user_inf_list_use_filter(&list, "");
-  EXPECT_THAT(rows(list), IsEmpty());
+  EXPECT_THAT(filled(""), IsEmpty());
   log_on_as(8, 7);
-  update_user_inf_list_use_filter(&list, "");
-  EXPECT_EQ(list.GetItemCount(), 3);
-  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_THAT(filled(""), SizeIs(3));
 }
 
 TEST_F(ClientList, PanelOffersTheAccountsDepartmentsTheEditorAll) {
   log_on_as(7, 2);
   ui::MemoryCombo departments, levels, leaders;
   update_filter_user_panel(&departments, &levels, &leaders);
-  EXPECT_THAT(shown(departments), ElementsAre("研发部#2"));
-  EXPECT_THAT(shown(levels), ElementsAre("低#1", "高#2"));
-  EXPECT_THAT(shown(leaders), ElementsAre("赵#1", "钱#2"));
-  EXPECT_EQ(departments.GetCurSel(), -1);
+  EXPECT_THAT(rows(departments), ElementsAre("研发部#2"));
+  EXPECT_THAT(rows(levels), ElementsAre("低#1", "高#2"));
+  EXPECT_THAT(rows(leaders), ElementsAre("赵#1", "钱#2"));
 
-  departments.ResetContent();
+  for (ui::MemoryCombo* combo : {&departments, &levels, &leaders}) combo->ResetContent();
   CString pc, group, user, remark;
   EXPECT_EQ(update_user_inf_edit(11, &pc, &group, &user, &remark, &departments, &levels, &leaders), 1);
   EXPECT_THAT((std::vector{pc, group, user, remark}), ElementsAre("PC1", "WG", "王伟", "备注"));
-  EXPECT_THAT(shown(departments), ElementsAre("总部#1", "研发部#2"));
-  EXPECT_EQ(departments.GetItemData(departments.GetCurSel()), 1);
-  EXPECT_EQ(levels.GetItemData(levels.GetCurSel()), 2);
-  EXPECT_EQ(leaders.GetItemData(leaders.GetCurSel()), 1);
-
+  EXPECT_THAT(rows(departments), ElementsAre("总部#1*", "研发部#2"));
+  EXPECT_THAT(rows(levels), ElementsAre("低#1", "高#2*"));
+  EXPECT_THAT(rows(leaders), ElementsAre("赵#1*", "钱#2"));
   update_user_inf_ok("李娜", "新", 1, 2, 1, 12);
   EXPECT_EQ(server.value("select UserName,CliRemark,dutyID,SecType,DepNameID from QD_client_Info where HDID=12"),
             "李娜|新|1|2|1");
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
@@ -112,8 +85,7 @@ TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
   stubborn.InsertItem(0, "");
   stubborn.SelectItem(0, true);
   delete_user_inf(&stubborn);  // ends, though the row stays
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

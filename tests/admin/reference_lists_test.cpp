@@ -1,15 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/admin.h"
-#include "tests/support/list_text.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using testing::ElementsAre;
-
-class ReferenceLists : public test::SessionTest {
+class ReferenceLists : public ExportTest {
  protected:
   /// Lists, changes and deletes, as both tables are kept. @return how many rows a list shows that is filled again, and
   /// that one row is deleted from.
@@ -23,7 +18,7 @@ class ReferenceLists : public test::SessionTest {
     const std::string id = server.value("select max(ID) from " + table);
     update("中", "三", std::stoi(id));
     fill(&list);
-    EXPECT_THAT(test::rows(list), ElementsAre("中|三#" + id, testing::StartsWith("低|一#")));
+    EXPECT_THAT(rows(list), ElementsAre("中|三#" + id, StartsWith("低|一#")));
     fill(&list);
     const int filled_again = list.GetItemCount();
 
@@ -37,7 +32,7 @@ class ReferenceLists : public test::SessionTest {
     server.run("delete from QD_client_Info; delete from QD_Policy_RemoveReg");
     EXPECT_EQ(remove(&list), 0);
     EXPECT_EQ(server.value("select group_concat(ID<" + id + ") from " + table), "1,1");
-    EXPECT_THAT(take_log(), testing::IsEmpty());
+    EXPECT_THAT(take_log(), IsEmpty());
     return {filled_again, list.GetItemCount()};
   }
   std::vector<std::string> operations() {
@@ -60,4 +55,4 @@ TEST_F(ReferenceLists, ResponsiblePersonsAreAppendedAndRecorded) {
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

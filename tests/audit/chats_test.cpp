@@ -1,21 +1,13 @@
-#include <gmock/gmock.h>
-
 #include <climits>
 
 #include "consoledb/audit.h"
 #include "session/query.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::lines;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
-
-class ChatPages : public test::SessionTest {
+class ChatPages : public ExportTest {
  protected:
   /// Messages "0", "1", …, up to 250, stored from the last to the first.
   void add_messages(int count) {
@@ -55,7 +47,6 @@ TEST_F(ChatPages, AMessageNamesItsSender) {
   find_chat_msg_bysql(list, &text);
   EXPECT_EQ(text, CString("before () \r\n\t\r\n\r\n王伟 (1) 2026-11-24 08:00:00\r\n\t你好\r\n\r\n"
                           "李芳 (2) 2026-11-24 08:00:01\r\n\t") += CString(long_text + "\r\n\r\n"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ChatPages, TheOpeningViewIsTheNewestHundred) {
@@ -69,7 +60,6 @@ TEST_F(ChatPages, TheOpeningViewIsTheNewestHundred) {
     EXPECT_EQ(open(), std::pair(c.pages, c.pages));
     EXPECT_EQ(shown(), c.shown);
   }
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ChatPages, MessagesThatArriveBetweenCountAndListAreShownToo) {
@@ -94,7 +84,6 @@ TEST_F(ChatPages, NeighbouringPagesShareAMessage) {
     show_page_msg(page, &text, list);
     EXPECT_EQ(shown(), expected) << page;
   }
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ChatPages, WhatCannotBeOpened) {
@@ -106,9 +95,8 @@ TEST_F(ChatPages, WhatCannotBeOpened) {
   }
   alter_schema("alter table QD_Get_Chat drop column ChatContent");
   EXPECT_EQ(open().first, 1);
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CRecordChatFormview::InitMess mysql_real_query error:"),
-                          StartsWith("Console!CRecordChatFormview::InsertChatMess mysql_real_query error:Unknown")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CRecordChatFormview::InitMess mysql_real_query error:"),
+                                      logged("CRecordChatFormview::InsertChatMess mysql_real_query error:Unknown")));
 }
 
 TEST_F(ChatPages, ABadQueryIsLoggedAndLeavesWhatWasBuilt) {
@@ -121,10 +109,9 @@ TEST_F(ChatPages, ABadQueryIsLoggedAndLeavesWhatWasBuilt) {
   EXPECT_EQ(text, built);
   show_page_msg(1, &text, "select 1,2,3,4,5,6");
   EXPECT_EQ(text, "");
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CRecordChatFormview::ShowPageMess mysql_real_query error:Unknown"),
-                          StartsWith("Console!CRecordChatFormview::OnButFind mysql_real_query error:Unknown"),
-                          StartsWith("Console!CRecordChatFormview::ShowPageMess   error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CRecordChatFormview::ShowPageMess mysql_real_query error:Unknown"),
+                                      logged("CRecordChatFormview::OnButFind mysql_real_query error:Unknown"),
+                                      logged("CRecordChatFormview::ShowPageMess   error:")));
 }
 
 TEST_F(ChatPages, MessagesAreDeletedByTheConsolesStatement) {
@@ -133,7 +120,7 @@ TEST_F(ChatPages, MessagesAreDeletedByTheConsolesStatement) {
   EXPECT_THAT(server.rows("select ChatContent from QD_Get_Chat"), ElementsAre("1"));
 }
 
-class ChatTree : public test::SessionTest {
+class ChatTree : public ExportTest {
  protected:
   ChatTree() {
     add_department(1, "总部", 2);
@@ -160,9 +147,8 @@ TEST_F(ChatTree, ShowsDepartmentsClientsAndRemoteParties) {
   ASSERT_NE(rows.begin(), rows.end());
   ui::MemoryTree parties;
   insert_chat_tree_msg(&parties, nullptr, 11);
-  EXPECT_THAT(lines(parties), testing::SizeIs(4));
+  EXPECT_THAT(lines(parties), SizeIs(4));
   EXPECT_EQ(is_conn_enable(11), 0);
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ChatTree, FailuresKeepWhatStandsAndOneProgramsFailureIsItsOwn) {
@@ -172,16 +158,16 @@ TEST_F(ChatTree, FailuresKeepWhatStandsAndOneProgramsFailureIsItsOwn) {
     }
   } tree;  // refuses the parties
   insert_chat_tree_usr(&tree, nullptr, 1, 1);
-  const std::string parties = "Console!CRecordChatFormview::InsertChatMess ";
-  const auto qq = StartsWith(parties + " QQ error:");
-  EXPECT_THAT(take_log(), ElementsAre(qq, StartsWith(parties + "MSN  error:"), qq, StartsWith(parties + " Sina error:"),
-                                      StartsWith(parties + " 阿里旺旺 error:")));
+  const std::string parties = "CRecordChatFormview::InsertChatMess ";
+  const auto qq = logged(parties + " QQ error:");
+  EXPECT_THAT(take_log(), ElementsAre(qq, logged(parties + "MSN  error:"), qq, logged(parties + " Sina error:"),
+                                      logged(parties + " 阿里旺旺 error:")));
   alter_schema("drop table QD_client_Info");
   insert_chat_tree_dep(&tree, nullptr, 2);
   EXPECT_THAT(lines(tree), ElementsAre("PC12#1:12", "王伟#1:11", "总部#0:1", ".一组#0:3"));
-  EXPECT_THAT(take_log(), testing::SizeIs(2));
+  EXPECT_THAT(take_log(), SizeIs(2));
   EXPECT_TRUE(usable());
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

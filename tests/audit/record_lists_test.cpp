@@ -1,19 +1,11 @@
-#include <gmock/gmock.h>
-
 #include <functional>
 
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
-#include "tests/support/list_text.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
-
-using test::rows;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
 
 /// Fillers that take no limit, or take it last.
 auto without_max(void (*fill)(CListCtrl*, const char*) noexcept) {
@@ -49,7 +41,7 @@ const struct Kind {
     {filter_adminlogonlog, "CRecordInfoAccountLGView::OnMenuitSeclect(int nType)", "1|操作员 |3|4"},
 };
 
-class RecordLists : public test::SessionTest {
+class RecordLists : public ExportTest {
  protected:
   static ui::MemoryList list_of(std::size_t columns) { return ui::MemoryList(std::vector<CString>(columns)); }
 };
@@ -75,9 +67,9 @@ TEST_F(RecordLists, EveryKindShowsItsColumnsKeepsItsLimitAndLogsItsFailures) {
     kind.fill(&list, 1, "select null,1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     kind.fill(&list, 1, nullptr);
     kind.fill(nullptr, 1, "select 1");
-    const std::string where = std::string("Console!") + kind.where;
-    const auto exception = StartsWith(where + "   error:");
-    EXPECT_THAT(take_log(), ElementsAre(StartsWith(where + "  mysql_real_query error:You have"), exception, exception,
+    const std::string where = kind.where;
+    const auto exception = logged(where + "   error:");
+    EXPECT_THAT(take_log(), ElementsAre(logged(where + "  mysql_real_query error:You have"), exception, exception,
                                         exception, exception));
     EXPECT_EQ(list.redraw().suspensions(), 0);
   }
@@ -128,10 +120,9 @@ TEST_F(RecordLists, OwnLogsAndClientsAreRestrictedExceptByTheFilters) {
   } cases[] = {{set_list_adminoplog, operations, 2, 1},  {filter_adminoplog, operations, 2, 2},
                {set_list_adminlogonlog, logons, 3, 1},   {filter_adminlogonlog, logons, 3, 3},
                {set_list_clt_offlinercd, offline, 2, 1}, {filter_clt_offlinercd, "", 2, 2}};
-  get_global_initdb()->accountId = 7;
   for (const auto& c : cases) {
     for (const bool administrator : {true, false}) {
-      get_global_initdb()->accountType = administrator ? 1 : 6;
+      log_on_as(7, administrator ? 1 : 6);
       ui::MemoryList list = list_of(4);
       c.fill(&list, 10, c.sql);
       EXPECT_EQ(list.GetItemCount(), administrator ? c.all : c.own) << c.sql;
@@ -142,8 +133,7 @@ TEST_F(RecordLists, OwnLogsAndClientsAreRestrictedExceptByTheFilters) {
   EXPECT_THAT(rows(list), ElementsAre(StartsWith("甲|s|i|2026-01-01 00:00:00#")));
   EXPECT_THAT(take_log(), IsEmpty());
   filter_clt_offlinercd(&list, 10, " nonsense");
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CRecordClientWarnView::OnMenuitSeclect()  mysql_real_query error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CRecordClientWarnView::OnMenuitSeclect()  mysql_real_query error:")));
 }
 
 int now_minute = 0;
@@ -158,27 +148,29 @@ TEST_F(RecordLists, RunsThatAreNoLongerReportedAreCorrected) {
     return server.value("select group_concat(ID order by ID) from QD_Get_Programe where State");
   };
   ui::MemoryList list = list_of(5);
-  now_minute = 602;
-  set_list_apprunaudit(&list, sql);
-  EXPECT_THAT(rows(list), ElementsAre("||8点0分|正在运行|#1", "||8点0分|10点0分|#2", "||8点0分|正在运行|#3"));
+  const auto filled_at = [&](int minute) {
+    now_minute = minute;
+    list.DeleteAllItems();
+    set_list_apprunaudit(&list, sql);
+    return rows(list);
+  };
+  EXPECT_THAT(filled_at(602), ElementsAre("||8点0分|正在运行|#1", "||8点0分|10点0分|#2", "||8点0分|正在运行|#3"));
   EXPECT_EQ(running(), "1,3");
-  now_minute = 603;
-  list.DeleteAllItems();
-  set_list_apprunaudit(&list, sql);
-  EXPECT_THAT(rows(list), ElementsAre("||8点0分|10点0分|#1", "||8点0分|10点0分|#2", "||8点0分|正在运行|#3"));
+  EXPECT_THAT(filled_at(603), ElementsAre("||8点0分|10点0分|#1", "||8点0分|10点0分|#2", "||8点0分|正在运行|#3"));
   EXPECT_EQ(running(), "3");
 
   server.run(
       "update QD_Get_Programe set State=0; insert into QD_Get_Programe(ID,State,EndTime) select 1000+seq,1,0 from "
       "seq_1_to_258");
   set_list_apprunaudit(&list, sql);
-  EXPECT_EQ(running(), "1001,1002");                                                        // 256 are corrected at once
-  set_list_apprunaudit(&list, "select 0,'','',1,0,0,'' union select 1001,'','',1,0,0,''");  // an ID of 0 ends the list
+  EXPECT_EQ(running(), "1001,1002");  // 256 are corrected at once
+  const char* ends_at_the_first = "select 0,'','',1,0,0,'' union select 1001,'','',1,0,0,''";  // by its ID of 0
+  set_list_apprunaudit(&list, ends_at_the_first);
   EXPECT_EQ(running(), "1001,1002");
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("drop table QD_Get_Programe");
   set_list_apprunaudit(&list, "select 1,'','',1,0,0,'' union select 2,'','',1,0,0,''");
-  const auto line = StartsWith("Console!CRunProListView::Init()0  mysql_real_query error:Table");
+  const auto line = logged("CRunProListView::Init()0  mysql_real_query error:Table");
   EXPECT_THAT(take_log(), ElementsAre(line, line));
 }
 
@@ -210,7 +202,7 @@ TEST_F(RecordLists, DeletingRunsOneStatementAndLogsItsFailure) {
     EXPECT_THAT(take_log(), IsEmpty());
     alter_schema("drop table " + c.table);
     c.remove(2);
-    EXPECT_THAT(take_log(), ElementsAre(StartsWith(std::string("Console!") + c.line + "mysql_real_query error:Table")));
+    EXPECT_THAT(take_log(), ElementsAre(logged(c.line + std::string("mysql_real_query error:Table"))));
   }
 }
 
@@ -223,8 +215,7 @@ TEST_F(RecordLists, DeletingASoftwareDeletesItsChangesOnTheClient) {
   del_softinf_byid(2);  // a name that would end its own quotes
   EXPECT_THAT(server.rows("select ID from QD_client_SoftInfo"), IsEmpty());
   EXPECT_THAT(server.rows("select ID from QD_client_SoftWarn order by ID"), ElementsAre("2", "3", "4"));
-  EXPECT_THAT(take_log(),
-              ElementsAre(StartsWith("Console!CSoftWareListView::OnMenuDelete() 2 mysql_real_query error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CSoftWareListView::OnMenuDelete() 2 mysql_real_query error:")));
 }
 
 TEST_F(RecordLists, IsolationIsOrderedShownAndOrderedAgain) {
@@ -247,6 +238,7 @@ TEST_F(RecordLists, IsolationIsOrderedShownAndOrderedAgain) {
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("drop table QD_Policy_Isoalation");
   EXPECT_THAT(shown(), ElementsAre("u||     #2", "t||     #1"));
+  EXPECT_THAT(take_log(), SizeIs(2));
 }
 
 TEST_F(RecordLists, AComputerSwitchedInIsToldApart) {
@@ -263,4 +255,4 @@ TEST_F(RecordLists, AComputerSwitchedInIsToldApart) {
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

@@ -1,17 +1,12 @@
-#include <gmock/gmock.h>
-
 #include <fstream>
 
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
 #include "session/query.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::vector<std::string> texts(const CStringArray& array) {
   std::vector<std::string> texts;
@@ -19,7 +14,7 @@ std::vector<std::string> texts(const CStringArray& array) {
   return texts;
 }
 
-using Recordings = test::SessionTest;
+using Recordings = ExportTest;
 
 TEST_F(Recordings, PathsAreCountedAndListed) {
   int count = 0;
@@ -44,16 +39,16 @@ TEST_F(Recordings, FailuresGiveOneAndNoPaths) {
   for (const char* sql : {"select from", "delete from QD_client_Info", "select 'a'; select nothing"}) {
     EXPECT_EQ(get_record_filepath(&count, &first, sql), 1);
     get_next_rcd_filepath(sql, &paths);
-    EXPECT_THAT(take_log(), ElementsAre(testing::StartsWith(view + "mysql_"))) << sql;
+    EXPECT_THAT(take_log(), ElementsAre(StartsWith(view + "mysql_"))) << sql;
   }
   EXPECT_EQ(count, 1);  // the last statement's row
   get_next_rcd_filepath("select 1", nullptr);
   EXPECT_EQ(get_record_filepath(nullptr, &first, "select 1"), 1);
-  EXPECT_EQ(read_log().substr(23), view + "异常");
+  EXPECT_THAT(take_log(), ElementsAre(view + "异常"));
   EXPECT_EQ(paths.GetSize(), 0);
 }
 
-class PrintFiles : public test::ServerTest {
+class PrintFiles : public ServerTest {
  protected:
   PrintFiles() {
     server.run(
@@ -148,4 +143,4 @@ TEST_F(PrintFiles, SixtyFourMegabytesAreReadInSeconds) {
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

@@ -1,16 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/org.h"
-#include "tests/support/world.h"
-#include "ui/memory/combo.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-using ClientRecord = test::SessionTest;
+using ClientRecord = ExportTest;
 
 TEST_F(ClientRecord, IsReadAndWritten) {
   add_client({.hdid = 1, .department = 2, .user = "王伟", .pc = "PC1"});
@@ -27,6 +21,7 @@ TEST_F(ClientRecord, IsReadAndWritten) {
   alter_schema("alter table QD_client_Info modify dutyID int null; update QD_client_Info set dutyID=null,SecType=9");
   EXPECT_EQ(get_client_inf(1, &texts[0], &texts[1], &texts[2], &texts[3], &numbers[0], &numbers[1], &numbers[2]), 0);
   EXPECT_THAT(numbers, ElementsAre(7, 6, 5));  // nothing is half read
+  EXPECT_THAT(take_log(), ElementsAre(logged("CEditClientInfoDlg::OnInitDialog()   error:")));
 }
 
 TEST_F(ClientRecord, AddressAndNameAreLookedUp) {
@@ -41,23 +36,20 @@ TEST_F(ClientRecord, AddressAndNameAreLookedUp) {
   EXPECT_EQ(found(-1), "ip|name");
   EXPECT_EQ(found(1), "b|last");
   EXPECT_EQ(found(2), "|王伟");
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ClientRecord, CombosAppendAndSelect) {
   add_department(3, "研发部", 0);
   server.run(
-      "insert into QD_sys_SecLevel(ID,SecLevel) values(1,'低'),(2,'高'); insert into QD_sys_Leader(Name) values('王')");
+      "insert into QD_sys_SecLevel(ID,SecLevel) values(1,'低'),(2,'高'); insert into QD_sys_Leader(ID,Name) "
+      "values(7,'王')");
   ui::MemoryCombo combo;
   init_dep_info(&combo, 3);
-  EXPECT_EQ(combo.GetCurSel(), 0);
+  EXPECT_THAT(rows(combo), ElementsAre("研发部#3*"));
   init_seclevel(&combo, 2);
-  EXPECT_EQ(combo.GetCurSel(), 2);
+  EXPECT_THAT(rows(combo), ElementsAre("研发部#3", "低#1", "高#2*"));
   init_leader(&combo, 99);
-  EXPECT_EQ(combo.GetCurSel(), 2);
-  EXPECT_EQ(combo.GetCount(), 4);
-  EXPECT_EQ(combo.GetLBText(1), "低");
-  EXPECT_EQ(combo.GetItemData(2), 2);
+  EXPECT_THAT(rows(combo), ElementsAre("研发部#3", "低#1", "高#2*", "王#7"));
   EXPECT_EQ(combo.redraw().suspensions(), 0);
 }
 
@@ -68,8 +60,7 @@ TEST_F(ClientRecord, IsDeletedWithAllThatBelongsToIt) {
   for (const std::string table : tables) server.run("insert into " + table + "(HDID) values(1),(2)");
   delete_usr_inf(1);
   for (const std::string table : tables) EXPECT_THAT(server.rows("select HDID from " + table), ElementsAre("2"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

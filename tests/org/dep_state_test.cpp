@@ -1,17 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/org.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::lines;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-using DepState = test::SessionTest;
+using DepState = ExportTest;
 
 TEST_F(DepState, RefreshingFollowsTheDatabase) {
   add_department(1, "新名", 0);
@@ -37,8 +30,7 @@ TEST_F(DepState, RefreshingFollowsTheDatabase) {
   alter_schema("rename table QD_sys_DepartMent to hidden");
   refreshtree(&tree);
   EXPECT_THAT(lines(tree), refreshed);
-  EXPECT_THAT(take_log(),
-              ElementsAre(testing::StartsWith("Console!CClientTreeCtrl::BrushState()1  mysql_real_query error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::BrushState()1  mysql_real_query error:")));
   EXPECT_EQ(tree.redraw().suspensions(), 0);
 }
 
@@ -58,7 +50,6 @@ TEST_F(DepState, ClientsAreCountedWhateverTheAccountSeesAndMoved) {
   EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "0|9", "0|9"));
   move_to_dep(2, 3, 0);
   EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "2|9", "0|9"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(DepState, RulesOfClientsAndDepartments) {
@@ -76,7 +67,6 @@ TEST_F(DepState, RulesOfClientsAndDepartments) {
   EXPECT_EQ(IsSecUser(1), 0);
   alter_schema("drop table QD_Policy_RemoveDev");
   EXPECT_EQ(is_have_rule(2, 2), 1);  // both look-ups always run
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(DepState, DepartmentsAreCreatedRenamedAndDeleted) {
@@ -95,8 +85,7 @@ TEST_F(DepState, DepartmentsAreCreatedRenamedAndDeleted) {
   delete_dep(std::stoi(id));
   EXPECT_THAT(server.rows("select ID from QD_sys_DepartMent"), IsEmpty());
   EXPECT_THAT(server.rows("select DepID from QD_sys_AccountMan_Power"), ElementsAre("77"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

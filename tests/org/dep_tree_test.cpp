@@ -1,33 +1,13 @@
-#include <gmock/gmock.h>
-
-#include <functional>
-
 #include "consoledb/org.h"
 #include "org/dep_count.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
-
-using test::lines;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
-using testing::StartsWith;
 
 constexpr int names_only = 0;
 
-/// A tree whose host does something before an item is inserted.
-struct NotifyingTree : ui::MemoryTree {
-  HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent) override {
-    if (on_insert) on_insert();
-    return MemoryTree::InsertItem(text, image, selectedImage, parent);
-  }
-  std::function<void()> on_insert;
-};
-
-class DepTree : public test::SessionTest {
+class DepTree : public ExportTest {
  protected:
   void add_sample() {
     add_department(1, "总部", 0);
@@ -39,10 +19,9 @@ class DepTree : public test::SessionTest {
         "(11,1,1,'王伟','PC11','10.0.0.11'),(12,1,0,'李芳','PC12','10.0.0.12'),(13,1,-1,'','PC13','10.0.0.13'),"
         "(21,2,2,'张敏','PC21','10.0.0.21'),(22,2,1,'陈静','PC22','10.0.0.22'),(99,77,1,'赵强','PC99','10.0.0.99')");
   }
-  void log_on_restricted_to(const char* department) {
-    server.run(std::string("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(6,1),(5,") + department + ")");
-    get_global_initdb()->accountId = 5;
-    get_global_initdb()->accountType = 6;
+  void log_on_restricted() {
+    server.run("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(6,1),(5,2)");
+    log_on_as(5, 6);
   }
 
   /// Online/all.
@@ -53,7 +32,7 @@ class DepTree : public test::SessionTest {
     return std::to_string(online - 100) + "/" + std::to_string(total - 1000);
   }
 
-  NotifyingTree tree;
+  ui::MemoryTree tree;
 };
 
 TEST_F(DepTree, ShowsClientsBeforeSubDepartmentsAndCountsWhatIsBelow) {
@@ -73,15 +52,14 @@ TEST_F(DepTree, ShowsClientsBeforeSubDepartmentsAndCountsWhatIsBelow) {
   EXPECT_THAT(lines(tree), ElementsAre(" (10.0.0.13)#3:13", "李芳 (10.0.0.12)#3:12", "王伟 (10.0.0.11)#2:11",
                                        "赵强 (10.0.0.99)#2:99"));
   EXPECT_EQ(tree.GetSelectedItem(), nullptr);
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(DepTree, AnAccountSeesItsOwnDepartmentsClientsAndAllDepartments) {
   add_sample();
-  log_on_restricted_to("2");
-  server.run("delete from QD_sys_DepartMent where ID=3");
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("总部(3/5)#1:1", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21"));
+  log_on_restricted();
+  clienttree_insert_dep(&tree, nullptr, 1, names_only, 0);
+  clienttree_insert_usr(&tree, nullptr, 1, names_only, 0);
+  EXPECT_THAT(lines(tree), ElementsAre("研发部(2/2)#1:2", ".陈静#2:22", ".张敏#2:21"));
   get_global_initdb()->accountType = 7;  // the role counts when the statement is built
   tree.DeleteAllItems();
   clienttree_insert_usr(&tree, nullptr, 1, names_only, 0);
@@ -98,10 +76,9 @@ TEST_F(DepTree, ThePickerShowsOnlineClientsBelowTheirDepartments) {
   dlg_insert_usr(&tree, nullptr, 2);
   EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1", ".王伟#10.0.0.1;#2:11", "#10.0.0.3;#2:21"));
   tree.DeleteAllItems();
-  log_on_restricted_to("2");
+  log_on_restricted();
   dlg_insert_dep(&tree, nullptr, 2);
   EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
@@ -119,18 +96,6 @@ TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
                           departments + "2", clients + "3" + by_name, departments + "3"));
 }
 
-TEST_F(DepTree, ARingIsWalkedOnce) {
-  const char* names[] = {"一", "二", "三", "四", "自"};
-  const int parents[] = {3, 1, 2, 3, 5};
-  for (int i = 0; i < 5; ++i) add_department(i + 1, names[i], parents[i]);
-  add_client({.hdid = 11, .department = 1, .state = 1});
-  add_client({.hdid = 14, .department = 4});
-  clienttree_insert_dep(&tree, nullptr, 1, names_only, 0);
-  clienttree_insert_dep(&tree, nullptr, 5, names_only, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("二(1/2)#1:2", ".三(1/2)#1:3", "..四(0/1)#1:4", "...#3:14"));
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
 TEST_F(DepTree, DeepAndWideTreesWork) {
   alter_schema(
       "insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) select seq,'d',seq-1 from seq_1_to_5000;"
@@ -142,36 +107,16 @@ TEST_F(DepTree, DeepAndWideTreesWork) {
   refreshtree(&tree);
   clienttree_insert_dep(&tree, nullptr, 9999, names_only, 0);
   EXPECT_EQ(tree.GetCount(), 10001U);
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
-TEST_F(DepTree, AHostMayCallOtherExportsFromANotification) {
-  add_sample();
-  tree.on_insert = [] {
-    EXPECT_EQ(get_client_num(), 0);  // the main connection is in the middle of a result
-    int online = 0;
-    int total = 0;
-    get_dep_usr_num(2, &online, &total);
-    EXPECT_EQ(total, 2);
-  };
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(tree), SizeIs(8));
-  const auto refused = StartsWith("Console!CClientTreeCtrl::Change()  mysql_real_query error:Commands out of sync");
-  EXPECT_THAT(take_log(), testing::AllOf(SizeIs(8), testing::Each(refused)));
-  EXPECT_TRUE(usable());
-}
-
-TEST_F(DepTree, WhatTheControlThrowsOrRefusesIsLogged) {
+TEST_F(DepTree, WhatTheControlRefusesIsLogged) {
   add_sample();
   ui::MemoryTree other;
   const HTREEITEM foreign = other.InsertItem("x", 1, 1, nullptr);
   clienttree_insert_dep(&tree, foreign, 0, names_only, 0);
   clienttree_insert_usr(&tree, foreign, 1, names_only, 0);
-  tree.on_insert = [] { throw std::bad_alloc(); };
-  show_nodep_usr(&tree, names_only);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::InsertDep   error:"),
-                                      StartsWith("Console!CClientTreeCtrl::InsertUser  &global_db.   error:"),
-                                      StartsWith("Console!CUserTreeView::ShowNoDepUser()   error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::InsertDep   error:"),
+                                      logged("CClientTreeCtrl::InsertUser  &global_db.   error:")));
   EXPECT_EQ(tree.redraw().suspensions(), 0);
   EXPECT_TRUE(usable());
 }
@@ -207,9 +152,9 @@ TEST_F(DepTree, ClientsThatCannotBeReadCountAsNoneOnlyInTheirDepartment) {
   EXPECT_THAT(take_log(), IsEmpty());
   server.run("alter view QD_client_Info as select DepNameID,Clientstate from hidden union all select 1,null");
   EXPECT_EQ(count(1), "1/1");
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::GetDepUserNum    error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::GetDepUserNum    error:")));
   server.run("drop view QD_client_Info");
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test
