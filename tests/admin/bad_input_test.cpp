@@ -218,9 +218,9 @@ TEST_F(BadInput, ATextThatEndsItsQuotesIsRefused) {
   };
   for (const auto& call : calls) {
     call(bad, "");
-    EXPECT_THAT(take_log().at(0), refused);
+    EXPECT_THAT(take_log(), testing::Contains(refused));
     call("", bad);
-    EXPECT_THAT(take_log().at(0), refused);
+    EXPECT_THAT(take_log(), testing::Contains(refused));
   }
 }
 

@@ -75,12 +75,9 @@ TEST_F(ChatPages, MessagesThatArriveBetweenCountAndListAreShownToo) {
 
 TEST_F(ChatPages, NeighbouringPagesShareAMessage) {
   add_messages(250);
-  for (const auto& [page, expected] : {std::pair{1, "0-100 101"},
-                                       {2, "100-200 101"},
-                                       {3, "200-249 50"},
-                                       {4, ""},
-                                       {INT_MIN, "0-100 101"},
-                                       {INT_MAX, ""}}) {
+  const std::pair<int, const char*> pages[] = {{1, "0-100 101"}, {2, "100-200 101"},     {3, "200-249 50"},
+                                               {4, ""},          {INT_MIN, "0-100 101"}, {INT_MAX, ""}};
+  for (const auto& [page, expected] : pages) {
     show_page_msg(page, &text, list);
     EXPECT_EQ(shown(), expected) << page;
   }

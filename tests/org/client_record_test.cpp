@@ -9,18 +9,17 @@ using ClientRecord = ExportTest;
 TEST_F(ClientRecord, IsReadAndWritten) {
   add_client({.hdid = 1, .department = 2, .user = "王伟", .pc = "PC1"});
   EXPECT_EQ(update_client_inf(1, "李芳", "备注", 5, 6, 7), 1);
-  CString texts[4];
-  int numbers[3] = {};
-  for (const int hdid : {1, 9}) {  // one that does not exist leaves all as it is
-    EXPECT_EQ(get_client_inf(hdid, &texts[0], &texts[1], &texts[2], &texts[3], &numbers[0], &numbers[1], &numbers[2]),
-              1);
-    EXPECT_THAT(texts, ElementsAre("PC1", "", "李芳", "备注"));
-    EXPECT_THAT(numbers, ElementsAre(7, 6, 5));
-  }
+  CString t[4];
+  int n[3] = {};
+  const auto read = [&](int hdid) { return get_client_inf(hdid, &t[0], &t[1], &t[2], &t[3], &n[0], &n[1], &n[2]); };
+  EXPECT_EQ(read(1), 1);
+  EXPECT_EQ(read(9), 1);  // leaves all as it is
+  EXPECT_THAT(t, ElementsAre("PC1", "", "李芳", "备注"));
+  EXPECT_THAT(n, ElementsAre(7, 6, 5));
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("alter table QD_client_Info modify dutyID int null; update QD_client_Info set dutyID=null,SecType=9");
-  EXPECT_EQ(get_client_inf(1, &texts[0], &texts[1], &texts[2], &texts[3], &numbers[0], &numbers[1], &numbers[2]), 0);
-  EXPECT_THAT(numbers, ElementsAre(7, 6, 5));  // nothing is half read
+  EXPECT_EQ(read(1), 0);
+  EXPECT_THAT(n, ElementsAre(7, 6, 5));  // nothing is half read
   EXPECT_THAT(take_log(), ElementsAre(logged("CEditClientInfoDlg::OnInitDialog()   error:")));
 }
 

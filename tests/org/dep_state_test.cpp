@@ -42,14 +42,10 @@ TEST_F(DepState, ClientsAreCountedWhateverTheAccountSeesAndMoved) {
   get_global_initdb()->accountType = 2;
   EXPECT_EQ(get_client_num(), 4);
   EXPECT_EQ(get_online_client_num(), 2);
-  const auto parents_and_departments = [&] {
-    return server.rows(
-        "select ParentsDepID,DepNameID from QD_sys_DepartMent join QD_client_Info on ID=HDID order by ID");
-  };
   move_to_dep(2, 1, 1);
-  EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "0|9", "0|9"));
-  move_to_dep(2, 3, 0);
-  EXPECT_THAT(parents_and_departments(), ElementsAre("0|2", "0|9", "2|9", "0|9"));
+  move_to_dep(3, 4, 0);
+  EXPECT_THAT(server.rows("select DepNameID from QD_client_Info order by HDID"), ElementsAre("2", "9", "9", "9"));
+  EXPECT_THAT(server.rows("select ParentsDepID from QD_sys_DepartMent order by ID"), ElementsAre("0", "0", "0", "3"));
 }
 
 TEST_F(DepState, RulesOfClientsAndDepartments) {
