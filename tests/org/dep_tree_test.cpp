@@ -72,13 +72,15 @@ TEST_F(DepTree, ThePickerShowsOnlineClientsBelowTheirDepartments) {
   add_client({.hdid = 11, .department = 1, .state = 1, .user = "王伟", .ip = "10.0.0.1"});
   add_client({.hdid = 12, .department = 1, .state = 0, .user = "离线", .ip = "10.0.0.2"});
   add_client({.hdid = 21, .department = 2, .state = 1, .pc = "PC", .ip = "10.0.0.3"});
+  add_client({.hdid = 22, .department = 2, .state = 0});
   dlg_insert_dep(&tree, nullptr, 2);
   dlg_insert_usr(&tree, nullptr, 2);
   EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1", ".王伟#10.0.0.1;#2:11", "#10.0.0.3;#2:21"));
   tree.DeleteAllItems();
   log_on_restricted();
   dlg_insert_dep(&tree, nullptr, 2);
-  EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1"));
+  dlg_insert_usr(&tree, nullptr, 2);
+  EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1", "#10.0.0.3;#2:21"));
 }
 
 TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
@@ -143,14 +145,12 @@ TEST_F(DepTree, WhatACallCountsEqualsWhatEachDepartmentCounts) {
 TEST_F(DepTree, ClientsThatCannotBeReadCountAsNoneOnlyInTheirDepartment) {
   add_department(1, "", 0);
   add_department(2, "", 1);
-  add_client({.hdid = 2, .department = 2, .state = 1});
   alter_schema(
-      "rename table QD_client_Info to hidden;"
-      "create view QD_client_Info as select DepNameID,Clientstate from hidden union all select 1,"
-      "if(seq<30000,'1',(select 1 union select 2)) from seq_1_to_40000");
+      "drop table QD_client_Info; create view QD_client_Info as select if(seq=1,2,1) as DepNameID,"
+      "if(seq<30000,'1',(select 1 union select 2)) as Clientstate from seq_1_to_40000");
   EXPECT_EQ(count(1), "1/1");  // a part is not taken for all
   EXPECT_THAT(take_log(), IsEmpty());
-  server.run("alter view QD_client_Info as select DepNameID,Clientstate from hidden union all select 1,null");
+  server.run("alter view QD_client_Info as select 2 as DepNameID,1 as Clientstate union all select 1,null");
   EXPECT_EQ(count(1), "1/1");
   EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::GetDepUserNum    error:")));
   server.run("drop view QD_client_Info");
