@@ -17,6 +17,7 @@ class BadInput : public ExportTest {
   ui::MemoryList& selected() {
     list.DeleteAllItems();
     list.SelectItem(list.InsertItem(0, "row"), true);
+    list.SetItemData(0, 1);
     return list;
   }
   int read_account() {
