@@ -1,5 +1,4 @@
-#include <array>
-#include <utility>
+#include <algorithm>
 
 #include "consoledb/admin.h"
 #include "tests/support/export_test.h"
@@ -10,23 +9,22 @@ namespace {
 using CleanUp = ExportTest;
 
 TEST_F(CleanUp, SettingsKeepTheirOrder) {
-  const auto saved_and_read_back = [] {
+  int n[22];
+  const auto save_and_read_back = [&] {
+    std::ranges::fill(n, 7);
     save_qd_sys_ClearDb(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22);
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      std::array<int, 22> settings{};
-      get__qd_sys_ClearDb(&settings[I]...);
-      return settings;
-    }
-    (std::make_index_sequence<22>());
+    get__qd_sys_ClearDb(&n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8], &n[9], &n[10], &n[11], &n[12],
+                        &n[13], &n[14], &n[15], &n[16], &n[17], &n[18], &n[19], &n[20], &n[21]);
   };
-  EXPECT_THAT(saved_and_read_back(), testing::Each(0));  // an empty table keeps and gives nothing
+  save_and_read_back();
+  EXPECT_THAT(n, testing::Each(7));  // an empty table keeps and gives nothing
   server.run("insert into qd_sys_ClearDb() values()");
-  EXPECT_THAT(saved_and_read_back(),
-              ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
+  save_and_read_back();
+  EXPECT_THAT(n, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -22));
   EXPECT_EQ(server.value("select nAccountLogo,nBackUp,nLeave,nURL from qd_sys_ClearDb"), "1|4|12|-22");
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("drop table qd_sys_ClearDb");
-  saved_and_read_back();
+  save_and_read_back();
   EXPECT_THAT(take_log(), ElementsAre(logged("CSysDbClearForm::OnButSave()   mysql_real_query error:Table"),
                                       logged("CSysDbClearForm::OnInitialUpdate() mysql_real_query error:Table")));
 }
