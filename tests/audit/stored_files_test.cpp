@@ -16,36 +16,29 @@ std::vector<std::string> texts(const CStringArray& array) {
 
 using Recordings = ExportTest;
 
-TEST_F(Recordings, PathsAreCountedAndListed) {
+TEST_F(Recordings, PathsAreCountedAndListedAndFailuresGiveOneAndNoPaths) {
   int count = 0;
   CString first;
   CStringArray paths;
   const char* const three = "select 'c:\\\\a.rec',1 union all select null,2 union all select 'c',3";
   EXPECT_EQ(get_record_filepath(&count, &first, three), 1);
   EXPECT_EQ(get_record_filepath(&count, &first, "select 'later'"), 1);
-  EXPECT_EQ(count, 4);
-  EXPECT_EQ(first, "c:\\a.rec");
   get_next_rcd_filepath("select 'before'", &paths);
   get_next_rcd_filepath(three, &paths);
-  EXPECT_THAT(texts(paths), ElementsAre("before", "c:\\a.rec", "", "c"));
   EXPECT_THAT(take_log(), IsEmpty());
-}
 
-TEST_F(Recordings, FailuresGiveOneAndNoPaths) {
-  const std::string view = "Console! BOOL CScreenPlayDlg::OnInitDialog() ";
-  int count = 0;
-  CString first;
-  CStringArray paths;
+  const std::string where = " BOOL CScreenPlayDlg::OnInitDialog() ";
   for (const char* sql : {"select from", "delete from QD_client_Info", "select 'a'; select nothing"}) {
     EXPECT_EQ(get_record_filepath(&count, &first, sql), 1);
     get_next_rcd_filepath(sql, &paths);
-    EXPECT_THAT(take_log(), ElementsAre(StartsWith(view + "mysql_"))) << sql;
+    EXPECT_THAT(take_log(), ElementsAre(logged(where + "mysql_"))) << sql;
   }
-  EXPECT_EQ(count, 1);  // the last statement's row
   get_next_rcd_filepath("select 1", nullptr);
   EXPECT_EQ(get_record_filepath(nullptr, &first, "select 1"), 1);
-  EXPECT_THAT(take_log(), ElementsAre(view + "异常"));
-  EXPECT_EQ(paths.GetSize(), 0);
+  EXPECT_THAT(take_log(), ElementsAre(logged(where + "异常")));
+  EXPECT_EQ(count, 5);  // with the row before the statement that failed
+  EXPECT_EQ(first, "c:\\a.rec");
+  EXPECT_THAT(texts(paths), ElementsAre("before", "c:\\a.rec", "", "c"));
 }
 
 class PrintFiles : public ServerTest {
