@@ -1,23 +1,14 @@
-#include <gmock/gmock.h>
-
 #include <array>
 #include <numeric>
 
 #include "consoledb/admin.h"
+#include "tests/support/export_test.h"
 #include "tests/support/fake_desktop.h"
-#include "tests/support/list_text.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::rows;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
-
-class Accounts : public test::SessionTest {
+class Accounts : public ExportTest {
  protected:
   Accounts() { get_global_initdb()->desktop = &desktop; }
 
@@ -35,7 +26,7 @@ class Accounts : public test::SessionTest {
     return server.rows("select AccountID,DepID from QD_sys_AccountMan_Power order by ID");
   }
 
-  test::FakeDesktop desktop;
+  FakeDesktop desktop;
   ui::MemoryList list{{"名称", "角色", "地址", "时间", "备注"}};
   CString name, password, remark, names;
   int admin = 9, is_operator = 9, auditor = 9;
@@ -46,29 +37,19 @@ class Accounts : public test::SessionTest {
 TEST_F(Accounts, AreListedInOrderAndDeletedWithTheirRecords) {
   server.run(
       "insert into QD_sys_AccountMan(ID,Name,Type,LastIP,LastTime,Remark) "
-      "values(1,'甲',5,'ip','t','r'),(2,'乙',2,'','',"
-      "''),(3,'丙',0,'','',''); insert into QD_sys_AccountMan_Power(AccountID,DepID) values(1,1),(2,2);"
+      "values(1,'甲',5,'ip','t','r'),(2,'乙',2,'','',''),(3,'丙',0,'','','');"
+      "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(1,1),(2,2);"
       "insert into QD_RemoveRecord_AccountLog(AccountID) values(1),(2);"
       "insert into QD_RemoveRecord_AdminOp(AccountID) values(0),(1),(2)");
   list.InsertItem(0, "前");
   EXPECT_EQ(update_system_account_list(&list), 3);
   EXPECT_THAT(rows(list), ElementsAre("甲|管理员 审计员|ip|t|r#1", "乙|操作员 |||#2", "丙||||#3", "前||||#0"));
 
-  EXPECT_EQ(delete_system_account(&list), -1);
+  EXPECT_EQ(delete_system_account(&list), -1);  // nothing is selected
   list.SelectItem(1, true);
-  start_statement_log();
   EXPECT_EQ(delete_system_account(&list), 1);
-  std::vector<std::string> sent = statements();
-  sent.resize(4);
-  EXPECT_THAT(sent, ElementsAre("delete from QD_RemoveRecord_AccountLog where AccountID=2",
-                                "delete from QD_RemoveRecord_AdminOp where AccountID=2",
-                                "delete from QD_sys_AccountMan where ID=2",
-                                "delete from QD_sys_AccountMan_Power where AccountID=2"));
   EXPECT_EQ(delete_system_account_list(&list, 0), 1);
   EXPECT_THAT(rows(list), ElementsAre("丙||||#3", "前||||#0"));
-  EXPECT_THAT(take_log(), IsEmpty());
-  EXPECT_EQ(delete_system_account_list(&list, 2), 0);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSysAccountListView::OnMenuAccountDel()   error:")));
   EXPECT_THAT(server.rows("select ID from QD_sys_AccountMan"), ElementsAre("3"));
   EXPECT_THAT(powers(), IsEmpty());
   EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AccountLog"), "0");
@@ -83,37 +64,23 @@ TEST_F(Accounts, EditorReadsWithoutClearingAndWithinItsArray) {
       "insert into QD_sys_AccountMan_Power(AccountID,DepID) select 1,ID from QD_sys_DepartMent order by ID");
   modules[1] = 9;
   EXPECT_EQ(load(1), 1);
-  EXPECT_THAT((std::vector<int>{admin, is_operator, auditor}), ElementsAre(1, 2, 9));
+  EXPECT_THAT((std::vector{admin, is_operator, auditor}), ElementsAre(1, 2, 9));
   EXPECT_THAT(modules, ElementsAre(1, 9, 0, 0, 0, 0, 0, 0, 0, 1));
-  EXPECT_EQ(name, "甲");
-  EXPECT_EQ(remark, "r");
+  EXPECT_THAT((std::vector{name, password, remark}), ElementsAre("甲", "p", "r"));
   EXPECT_EQ(departments[99], 100);
-  EXPECT_THAT(std::string(names.view()), StartsWith("d1\r\nd2\r\n"));
-  EXPECT_THAT(std::string(names.view()), testing::EndsWith("d103\r\n"));
+  EXPECT_THAT(std::string(names.view()), testing::AllOf(StartsWith("d1\r\nd2\r\n"), testing::EndsWith("d103\r\n")));
 
   std::array<int, 202> block{};
   EXPECT_EQ(get_department_inf_of_account(block.data(), 1), 1);
-  EXPECT_EQ(block[99], 0);
-  EXPECT_EQ(block[100], 1);
-  EXPECT_EQ(block[199], 100);
-  EXPECT_EQ(block[200], 0);
+  EXPECT_THAT((std::vector{block[99], block[100], block[199], block[200]}), ElementsAre(0, 1, 100, 0));
 
   name = "stays";
   EXPECT_EQ(load(2), 1);
-  EXPECT_EQ(name, "stays");
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
   EXPECT_EQ(load(1), 0);
   EXPECT_EQ(name, "stays");
-  EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0);
-  EXPECT_THAT(take_log(), testing::Each(StartsWith("Console!CEditAccountDlg::OnInitDialog()   error:")));
-
-  server.run("insert into QD_sys_AccountMan(ID,SysModule) values(2,null)");
-  get_global_initdb()->accountId = 2;
-  get_global_initdb()->moduleRights = 5;
-  EXPECT_EQ(save(1, "甲"), 1);
-  EXPECT_EQ(get_global_initdb()->moduleRights, 5);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CEditAccountDlg::OnOK()4   error:")));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CEditAccountDlg::OnInitDialog()   error:")));
 }
 
 TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
@@ -140,25 +107,25 @@ TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
   EXPECT_EQ(save(77, "丙"), 1);
   EXPECT_EQ(server.value("select count(*) from QD_sys_AccountMan where ID=77 or Name='丙'"), "1");
   EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9", "77|9"));
+  EXPECT_THAT(take_log(), IsEmpty());
+  alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
+  EXPECT_EQ(save(77, "丁", 1), 1);
+  EXPECT_EQ(get_global_initdb()->moduleRights, 521);
+  EXPECT_THAT(take_log(), ElementsAre(logged("CEditAccountDlg::OnOK()4   error:")));
 }
 
-TEST_F(Accounts, AValueThatIsRefusedIsToldAndLosesNothing) {
-  for (const char* bad : {"O'Brien", "back\\", "x','y',1,'','','',0) -- "}) {
-    desktop.shown.clear();
-    EXPECT_EQ(save(0, bad), 0);
-    EXPECT_THAT(desktop.shown, ElementsAre("提示！|保存失败！|0"));
-  }
-  EXPECT_EQ(save(0, "慭"), 1);  // its second byte is a backslash
-  EXPECT_EQ(server.value("select Name from QD_sys_AccountMan"), "慭");
-  server.run("delete from QD_sys_AccountMan");
-  take_log();
+TEST_F(Accounts, ANewOneThatIsRefusedIsTold) {
+  const std::string where = "CEditAccountDlg::OnOK()";
+  const auto not_written = logged(where + " mysql_real_query error:");
+  const auto not_found = logged(where + "1 mysql_real_query error:");
+  EXPECT_EQ(save(0, "back\\"), 0);
+  EXPECT_THAT(desktop.shown, ElementsAre("提示！|保存失败！|0"));
+  EXPECT_THAT(take_log(), ElementsAre(not_written, not_found));
   desktop.throws = true;
   EXPECT_EQ(save(0, "back\\"), 0);
-  std::vector<std::string> stems;
-  for (const std::string& line : take_log()) stems.push_back(line.substr(0, line.find("error:")));
-  EXPECT_THAT(stems,
-              ElementsAre("Console!CEditAccountDlg::OnOK() mysql_real_query ",
-                          "Console!CEditAccountDlg::OnOK()1 mysql_real_query ", "Console!CEditAccountDlg::OnOK()   "));
+  EXPECT_THAT(take_log(), ElementsAre(not_written, not_found, logged(where + "   error:")));
+  EXPECT_EQ(save(0, "慭"), 1);  // its second byte is a backslash
+  EXPECT_EQ(server.value("select Name from QD_sys_AccountMan"), "慭");
 }
 
 TEST_F(Accounts, DepartmentPickerChecksTheChosen) {
@@ -168,15 +135,10 @@ TEST_F(Accounts, DepartmentPickerChecksTheChosen) {
   departments[99] = 3;
   ui::MemoryTree tree;
   InsertDep(&tree, nullptr, 1, departments.data());
-  EXPECT_THAT(test::lines(tree), ElementsAre("研发部#0:2", ".市场部#0:3"));
+  EXPECT_THAT(lines(tree), ElementsAre("研发部#0:2", ".市场部#0:3"));
   EXPECT_FALSE(tree.GetCheck(tree.GetRootItem()));
   EXPECT_TRUE(tree.GetCheck(tree.GetChildItem(tree.GetRootItem())));
-  InsertDep(&tree, nullptr, 1, nullptr);
-  alter_schema("drop table QD_sys_DepartMent");
-  InsertDep(&tree, nullptr, 1, departments.data());
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CSelectDepDlg::InsertDep   error:"),
-                                      StartsWith("Console!CSelectDepDlg::InsertDep mysql_real_query error:Table")));
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

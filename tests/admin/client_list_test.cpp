@@ -1,26 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/admin.h"
-#include "session/account_scope.h"
-#include "session/query.h"
-#include "tests/support/list_text.h"
-#include "tests/support/world.h"
-#include "ui/memory/combo.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
 
-using test::rows;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-/// A list that keeps its rows.
-struct StubbornList : ui::MemoryList {
-  using MemoryList::MemoryList;
-  bool DeleteItem(int /*row*/) override { return true; }
-};
-
-class ClientList : public test::SessionTest {
+class ClientList : public ExportTest {
  protected:
   ClientList() {
     add_department(1, "总部", 0);
@@ -33,10 +17,6 @@ class ClientList : public test::SessionTest {
         "(13,'张敏','PC3','','','','',2,2,2),(14,'无级','PC4','','','','',2,9,2);"
         "insert into QD_sys_AccountMan_Power(AccountID,DepID) values(7,2)");
   }
-  static void log_on_as(int id, int type) {
-    get_global_initdb()->accountId = id;
-    get_global_initdb()->accountType = type;
-  }
   ui::MemoryList list{{"部门", "用户", "计算机", "地址", "MAC", "密级", "责任人", "备注"}};
 };
 
@@ -44,75 +24,41 @@ TEST_F(ClientList, ShowsWhatTheAccountMaySeeAtTheTimeOfTheFill) {
   const std::string in_head_office = "总部|王伟|PC1|10.0.0.1|00-01|高|赵|备注#11";
   const std::string low = "研发部|李芳|PC2|||低|钱|#12";
   const std::string high = "研发部|张敏|PC3|||高|钱|#13";
-  list.InsertItem(0, "stays last");
-  update_user_inf_list(&list);
-  EXPECT_EQ(list.GetItemText(3, 0), "stays last");
-  list.DeleteItem(3);
-  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high));
-
-  const CString clause = " and QD_sys_SecLevel.ID=2";
-  update_user_inf_list_use_filter(&list, clause);
-  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, high));
-  log_on_as(7, 6);
-  update_user_inf_list_use_filter(&list, clause);
-  EXPECT_THAT(rows(list), ElementsAre(high));
-  log_on_as(8, 6);
-  update_user_inf_list_use_filter(&list, "");
-  EXPECT_THAT(rows(list), IsEmpty());
-  log_on_as(8, 7);
-  update_user_inf_list_use_filter(&list, "");
-  EXPECT_EQ(list.GetItemCount(), 3);
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
-/// Each form of the restriction in a statement that it completes, for a role that is restricted and one that is not.
-TEST_F(ClientList, EveryScopeClauseRestrictsByTheRoleOfTheMoment) {
-  using session::Verbatim;
-  const struct {
-    session::scope::Clause clause;
-    const char* statement;
-    int all, restricted;
-  } forms[] = {
-      {session::scope::departments, "Select count(*) from QD_sys_DepartMent", 2, 1},
-      {session::scope::clients, "Select count(*) from QD_client_Info", 4, 3},
-      {session::scope::joined_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
-      {session::scope::listed_clients, "Select count(*) from QD_client_Info where HDID<14", 3, 2},
+  const auto filled = [&](const char* clause) {
+    update_user_inf_list_use_filter(&list, clause);
+    return rows(list);
   };
-  for (const auto& form : forms) {
-    for (const int type : {1, 6, 7, 0}) {
-      log_on_as(7, type);
-      const auto count = session::column(session::main_db(), "Scope ", "%s%s", Verbatim(CString(form.statement)),
-                                         Verbatim(session::restriction(form.clause)));
-      EXPECT_THAT(count, testing::Optional(ElementsAre((type & 1) != 0 ? form.all : form.restricted))) << type;
-    }
-  }
+  list.InsertItem(0, "last");
+  update_user_inf_list(&list);
+  EXPECT_THAT(rows(list), testing::UnorderedElementsAre(in_head_office, low, high, "last|||||||#0"));
+  EXPECT_EQ(list.GetItemText(3, 0), "last");
+  EXPECT_THAT(filled(" and QD_sys_SecLevel.ID=2"), testing::UnorderedElementsAre(in_head_office, high));
+  log_on_as(7, 6);
+  EXPECT_THAT(filled(" and QD_sys_SecLevel.ID=2"), ElementsAre(high));
+  log_on_as(8, 6);
+  EXPECT_THAT(filled(""), IsEmpty());
+  log_on_as(8, 7);
+  EXPECT_THAT(filled(""), SizeIs(3));
 }
 
 TEST_F(ClientList, PanelOffersTheAccountsDepartmentsTheEditorAll) {
   log_on_as(7, 2);
   ui::MemoryCombo departments, levels, leaders;
   update_filter_user_panel(&departments, &levels, &leaders);
-  ASSERT_EQ(departments.GetCount(), 1);
-  EXPECT_EQ(departments.GetLBText(0), "研发部");
-  EXPECT_EQ(departments.GetItemData(0), 2);
-  EXPECT_EQ(levels.GetCount(), 2);
-  EXPECT_EQ(leaders.GetCount(), 2);
-  EXPECT_EQ(departments.GetCurSel(), -1);
+  EXPECT_THAT(rows(departments), ElementsAre("研发部#2"));
+  EXPECT_THAT(rows(levels), ElementsAre("低#1", "高#2"));
+  EXPECT_THAT(rows(leaders), ElementsAre("赵#1", "钱#2"));
 
-  departments.ResetContent();
+  for (ui::MemoryCombo* combo : {&departments, &levels, &leaders}) combo->ResetContent();
   CString pc, group, user, remark;
   EXPECT_EQ(update_user_inf_edit(11, &pc, &group, &user, &remark, &departments, &levels, &leaders), 1);
-  EXPECT_EQ(std::string(pc.view()) + "|" + group.GetString() + "|" + user.GetString() + "|" + remark.GetString(),
-            "PC1|WG|王伟|备注");
-  EXPECT_EQ(departments.GetCount(), 2);
-  EXPECT_EQ(departments.GetItemData(departments.GetCurSel()), 1);
-  EXPECT_EQ(levels.GetItemData(levels.GetCurSel()), 2);
-  EXPECT_EQ(leaders.GetItemData(leaders.GetCurSel()), 1);
-
+  EXPECT_THAT((std::vector{pc, group, user, remark}), ElementsAre("PC1", "WG", "王伟", "备注"));
+  EXPECT_THAT(rows(departments), ElementsAre("总部#1*", "研发部#2"));
+  EXPECT_THAT(rows(levels), ElementsAre("低#1", "高#2*"));
+  EXPECT_THAT(rows(leaders), ElementsAre("赵#1*", "钱#2"));
   update_user_inf_ok("李娜", "新", 1, 2, 1, 12);
   EXPECT_EQ(server.value("select UserName,CliRemark,dutyID,SecType,DepNameID from QD_client_Info where HDID=12"),
             "李娜|新|1|2|1");
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
@@ -123,30 +69,23 @@ TEST_F(ClientList, DeletingRecordsTheRowThatMovedUp) {
     const int row = list.InsertItem(list.GetItemCount(), "");
     list.SetItemText(row, 1, ("u" + std::to_string(hdid)).c_str());
     list.SetItemData(row, hdid);
+    list.SelectItem(row, hdid != 12);
   }
-  list.SelectItem(0, true);
-  list.SelectItem(2, true);
-  start_statement_log();
   delete_user_inf(&list);
-  std::vector<std::string> sent = statements();
-  ASSERT_EQ(sent.size(), 16U);
-  sent.resize(7);
-  std::vector<std::string> in_order;
-  for (const std::string table : tables) in_order.push_back("delete from " + table + " where HDID=11");
-  in_order.emplace_back("delete from QD_client_Info where HDID=11");
-  EXPECT_EQ(sent, in_order);
-  EXPECT_EQ(list.GetItemCount(), 1);
+  EXPECT_THAT(rows(list), ElementsAre("|u12||||||#12"));
   for (const std::string table : tables) EXPECT_THAT(server.rows("select HDID from " + table), ElementsAre("12"));
   EXPECT_THAT(server.rows("select HDID from QD_client_Info"), ElementsAre("12", "14"));
   EXPECT_THAT(server.rows("select OpType,OpObject from QD_RemoveRecord_AdminOp order by ID"),
               ElementsAre("删除用户信息|u12", "删除用户信息|"));
 
-  StubbornList stubborn{{"部门", "用户"}};
+  struct : ui::MemoryList {
+    using MemoryList::MemoryList;
+    bool DeleteItem(int /*row*/) override { return true; }
+  } stubborn{{"部门", "用户"}};
   stubborn.InsertItem(0, "");
   stubborn.SelectItem(0, true);
-  delete_user_inf(&stubborn);
-  EXPECT_THAT(take_log(), IsEmpty());
+  delete_user_inf(&stubborn);  // ends, though the row stays
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

@@ -1,17 +1,12 @@
-#include <gmock/gmock.h>
-
 #include <fstream>
 
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
 #include "session/query.h"
-#include "tests/support/world.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::vector<std::string> texts(const CStringArray& array) {
   std::vector<std::string> texts;
@@ -19,118 +14,95 @@ std::vector<std::string> texts(const CStringArray& array) {
   return texts;
 }
 
-using Recordings = test::SessionTest;
+using Recordings = ExportTest;
 
-TEST_F(Recordings, PathsAreCountedAndListed) {
+TEST_F(Recordings, PathsAreCountedAndListedAndFailuresGiveOneAndNoPaths) {
   int count = 0;
   CString first;
   CStringArray paths;
   const char* const three = "select 'c:\\\\a.rec',1 union all select null,2 union all select 'c',3";
   EXPECT_EQ(get_record_filepath(&count, &first, three), 1);
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(first, "c:\\a.rec");
   EXPECT_EQ(get_record_filepath(&count, &first, "select 'later'"), 1);
-  EXPECT_EQ(count, 4);
-  EXPECT_EQ(first, "c:\\a.rec");
   get_next_rcd_filepath("select 'before'", &paths);
   get_next_rcd_filepath(three, &paths);
-  EXPECT_THAT(texts(paths), ElementsAre("before", "c:\\a.rec", "", "c"));
   EXPECT_THAT(take_log(), IsEmpty());
-}
 
-TEST_F(Recordings, FailuresGiveOneAndNoPaths) {
-  const std::string view = "Console! BOOL CScreenPlayDlg::OnInitDialog() ";
-  int count = 0;
-  CString first;
-  CStringArray paths;
-  for (const char* sql : {"select from", "", "delete from QD_client_Info", "select 'a'; select nothing"}) {
+  const std::string where = " BOOL CScreenPlayDlg::OnInitDialog() ";
+  for (const char* sql : {"select from", "delete from QD_client_Info", "select 'a'; select nothing"}) {
     EXPECT_EQ(get_record_filepath(&count, &first, sql), 1);
     get_next_rcd_filepath(sql, &paths);
-    EXPECT_THAT(take_log(), ElementsAre(testing::StartsWith(view + "mysql_"))) << sql;
-    EXPECT_TRUE(usable());
+    EXPECT_THAT(take_log(), ElementsAre(logged(where + "mysql_"))) << sql;
   }
-  EXPECT_EQ(count, 1);  // the first statement's row
   get_next_rcd_filepath("select 1", nullptr);
   EXPECT_EQ(get_record_filepath(nullptr, &first, "select 1"), 1);
-  EXPECT_TRUE(read_log().ends_with(view + "异常"));
-  EXPECT_EQ(paths.GetSize(), 0);
+  EXPECT_THAT(take_log(), ElementsAre(logged(where + "异常")));
+  EXPECT_EQ(count, 5);  // with the row before the statement that failed
+  EXPECT_EQ(first, "c:\\a.rec");
+  EXPECT_THAT(texts(paths), ElementsAre("before", "c:\\a.rec", "", "c"));
 }
 
-class PrintFiles : public test::SessionTest {
+class PrintFiles : public ServerTest {
  protected:
   PrintFiles() {
     server.run(
         "insert into QD_Get_Print_File(ProjectID,FileContent) values(5,'0123456789'),(5,null),(5,''),(5,'ab\\0cd'),"
         "(5,'\\0x'),(5,'慭'),(6,'other')");
+    init_database_server(nullptr, "");
   }
   /// Reads job 5. @return what went to the standard output.
   std::string read() {
+    contents.RemoveAll();
     testing::internal::CaptureStdout();
     get_file_buffers(5, &contents);
     return testing::internal::GetCapturedStdout();
+  }
+  /// Reads job 5. @return how long that took.
+  std::int64_t milliseconds_of_reading() {
+    const std::int64_t start = platform::steady_milliseconds();
+    read();
+    return platform::steady_milliseconds() - start;
   }
 
   CStringArray contents;
 };
 
 TEST_F(PrintFiles, EachRowIsATextUpToItsFirstZeroByte) {
-  const std::string trace =
-      "total_length=10\ntotal_length=0\ntotal_length=0\ntotal_length=5\ntotal_length=2\ntotal_length=2\n";
-  EXPECT_EQ(read(), trace);
-  EXPECT_THAT(texts(contents), ElementsAre("0123456789", "", "", "ab", "", "慭"));
-  alter_schema("alter table QD_Get_Print_File modify FileContent longtext");  // read by other code of the client
-  contents.RemoveAll();
-  EXPECT_EQ(read(), trace);
-  EXPECT_THAT(texts(contents), ElementsAre("0123456789", "", "", "ab", "", "慭"));
-  EXPECT_TRUE(usable());
+  ASSERT_EQ(connect(), 1);
+  for (const char* type : {"longblob", "longtext"}) {  // each is read by other code of the client
+    alter_schema(std::string("alter table QD_Get_Print_File modify FileContent ") + type);
+    EXPECT_EQ(read(),
+              "total_length=10\ntotal_length=0\ntotal_length=0\ntotal_length=5\ntotal_length=2\ntotal_length=2\n");
+    EXPECT_THAT(texts(contents), ElementsAre("0123456789", "", "", "ab", "", "慭"));
+  }
 }
 
 TEST_F(PrintFiles, FailuresAreSilentAndLeaveTheSessionUsable) {
+  EXPECT_EQ(read(), "");  // before there is a connection
+  ASSERT_EQ(connect(), 1);
   get_file_buffers(5, nullptr);
   {
-    session::Rows rows = session::query(session::main_db(), "Outer ", "select 1 union all select 2");
-    int outer = 0;
-    for ([[maybe_unused]] const session::Row& row : rows) {
-      ++outer;
-      EXPECT_EQ(read(), "");
-    }
-    EXPECT_EQ(outer, 2);
+    session::Rows rows = session::query(session::main_db(), "Outer ", "select 1");
+    for ([[maybe_unused]] const session::Row& row : rows) EXPECT_EQ(read(), "");
     EXPECT_TRUE(rows.ok());
   }
   alter_schema("rename table QD_Get_Print_File to hidden");
   EXPECT_EQ(read(), "");
-  EXPECT_TRUE(usable());
-  alter_schema("rename table hidden to QD_Get_Print_File");
+  server.run("rename table hidden to QD_Get_Print_File");
   server.kill_module_connections();
   read();  // over a link that is made anew
   EXPECT_EQ(contents.GetSize(), 6);
   server.kill_module_connections();
-  EXPECT_TRUE(usable());  // the client restores its link afterwards as before
+  EXPECT_TRUE(session::has_row(session::main_db(), "Main ", "select 1"));  // the client restores its link as before
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
-using UnconnectedPrintFiles = test::ServerTest;
-
-TEST_F(UnconnectedPrintFiles, GiveNothing) {
-  CStringArray contents;
-  get_file_buffers(5, &contents);
-  init_database_server(nullptr, "");
-  get_file_buffers(5, &contents);
-  EXPECT_EQ(contents.GetSize(), 0);
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
-TEST_F(UnconnectedPrintFiles, AServerThatStopsInTheMiddleIsASilentFailure) {
+TEST_F(PrintFiles, AServerThatStopsInTheMiddleIsASilentFailure) {
   alter_schema(
       "drop table QD_Get_Print_File; create view QD_Get_Print_File as "
       "select 5 ProjectID,repeat('x',if(seq<50,100000,sleep(30))) FileContent from seq_1_to_50");
   session::time_outs().read_seconds = 1;
-  init_database_server(nullptr, "");
   ASSERT_EQ(connect(), 1);
-  CStringArray contents;
-  const std::int64_t start = platform::steady_milliseconds();
-  get_file_buffers(5, &contents);
-  EXPECT_LT(platform::steady_milliseconds() - start, 5'000);
+  EXPECT_LT(milliseconds_of_reading(), 5'000);
   EXPECT_EQ(contents.GetSize(), 0);
   EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_FALSE(session::has_row(session::main_db(), "Main ", "select 1"));
@@ -150,17 +122,13 @@ long peak_kilobytes() {
   return 0;
 }
 
-TEST_F(UnconnectedPrintFiles, SixtyFourMegabytesAreReadInSeconds) {
+TEST_F(PrintFiles, SixtyFourMegabytesAreReadInSeconds) {
   alter_server("set global max_allowed_packet=268435456", "set global max_allowed_packet=default");
   alter_schema(
       "drop table QD_Get_Print_File; create view QD_Get_Print_File as "
       "select 5 ProjectID,cast(repeat('x',67108864) as binary) FileContent");
-  init_database_server(nullptr, "");
   ASSERT_EQ(connect(), 1);
-  CStringArray contents;
-  const std::int64_t start = platform::steady_milliseconds();
-  get_file_buffers(5, &contents);
-  EXPECT_LT(platform::steady_milliseconds() - start, 30'000);
+  EXPECT_LT(milliseconds_of_reading(), 30'000);
   EXPECT_LT(peak_kilobytes(), 4L * 65'536);
   alter_schema("drop view QD_Get_Print_File");
   ASSERT_EQ(contents.GetSize(), 1);
@@ -168,4 +136,4 @@ TEST_F(UnconnectedPrintFiles, SixtyFourMegabytesAreReadInSeconds) {
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test

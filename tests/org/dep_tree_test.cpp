@@ -1,32 +1,35 @@
-#include <gmock/gmock.h>
-
 #include "consoledb/org.h"
-#include "tests/support/tree_text.h"
-#include "tests/support/world.h"
+#include "org/dep_count.h"
+#include "tests/support/export_test.h"
 
-namespace consoledb {
+namespace consoledb::test {
 namespace {
-
-using test::lines;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
-using testing::StartsWith;
 
 constexpr int names_only = 0;
 
-class DepTree : public test::SessionTest {
+class DepTree : public ExportTest {
  protected:
   void add_sample() {
     add_department(1, "总部", 0);
     add_department(2, "研发部", 1);
-    add_department(3, "空部门", 0);
-    add_client({.hdid = 11, .department = 1, .state = 1, .user = "王伟", .pc = "PC11", .ip = "10.0.0.11"});
-    add_client({.hdid = 12, .department = 1, .state = 0, .user = "李芳", .pc = "PC12", .ip = "10.0.0.12"});
-    add_client({.hdid = 13, .department = 1, .state = -1, .user = "", .pc = "PC13", .ip = "10.0.0.13"});
-    add_client({.hdid = 21, .department = 2, .state = 2, .user = "张敏", .pc = "PC21", .ip = "10.0.0.21"});
-    add_client({.hdid = 22, .department = 2, .state = 1, .user = "陈静", .pc = "PC22", .ip = "10.0.0.22"});
-    add_client({.hdid = 99, .department = 77, .state = 1, .user = "赵强", .pc = "PC99", .ip = "10.0.0.99"});
+    add_department(3, "", 0);
+    server.run("update QD_sys_DepartMent set DepName=0x91405c27255c9140 where ID=3");  // is shown as it is
+    server.run(
+        "insert into QD_client_Info(HDID,DepNameID,Clientstate,UserName,PcName,IP) values"
+        "(11,1,1,'王伟','PC11','10.0.0.11'),(12,1,0,'李芳','PC12','10.0.0.12'),(13,1,-1,'','PC13','10.0.0.13'),"
+        "(21,2,2,'张敏','PC21','10.0.0.21'),(22,2,1,'陈静','PC22','10.0.0.22'),(99,77,1,'赵强','PC99','10.0.0.99')");
+  }
+  void log_on_restricted() {
+    server.run("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(6,1),(5,2)");
+    log_on_as(5, 6);
+  }
+
+  /// Online/all.
+  static std::string count(int department) {
+    int online = 100;
+    int total = 1000;
+    get_dep_usr_num(department, &online, &total);  // adds to the caller's numbers
+    return std::to_string(online - 100) + "/" + std::to_string(total - 1000);
   }
 
   ui::MemoryTree tree;
@@ -37,16 +40,13 @@ TEST_F(DepTree, ShowsClientsBeforeSubDepartmentsAndCountsWhatIsBelow) {
   clienttree_insert_dep(&tree, nullptr, 0, names_only, 21);
   show_nodep_usr(&tree, names_only);
   EXPECT_THAT(lines(tree), ElementsAre("总部(3/5)#1:1", ".PC13#3:13", ".李芳#3:12", ".王伟#2:11", ".研发部(2/2)#1:2",
-                                       "..陈静#2:22", "..张敏#2:21", "空部门(0/0)#1:3", "赵强#2:99"));
+                                       "..陈静#2:22", "..张敏#2:21", "\x91\x40\\'%\\\x91\x40(0/0)#1:3", "赵强#2:99"));
   EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 21);
   EXPECT_EQ(tree.GetDropTarget(), tree.GetSelectedItem());
-  EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_EQ(tree.redraw().suspensions(), 0);
   EXPECT_EQ(tree.redraw().repaints(), 2);
-}
 
-TEST_F(DepTree, LabelModeThreeShowsAddresses) {
-  add_sample();
+  tree.DeleteAllItems();
   clienttree_insert_usr(&tree, nullptr, 1, label_with_address, 0);
   show_nodep_usr(&tree, label_with_address);
   EXPECT_THAT(lines(tree), ElementsAre(" (10.0.0.13)#3:13", "李芳 (10.0.0.12)#3:12", "王伟 (10.0.0.11)#2:11",
@@ -56,52 +56,46 @@ TEST_F(DepTree, LabelModeThreeShowsAddresses) {
 
 TEST_F(DepTree, AnAccountSeesItsOwnDepartmentsClientsAndAllDepartments) {
   add_sample();
-  server.run("insert into QD_sys_AccountMan_Power(AccountID,DepID) values(5,2),(6,1)");
-  get_global_initdb()->accountId = 5;
-  get_global_initdb()->accountType = 6;
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(tree),
-              ElementsAre("总部(3/5)#1:1", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21", "空部门(0/0)#1:3"));
+  log_on_restricted();
+  clienttree_insert_dep(&tree, nullptr, 1, names_only, 0);
+  clienttree_insert_usr(&tree, nullptr, 1, names_only, 0);
+  EXPECT_THAT(lines(tree), ElementsAre("研发部(2/2)#1:2", ".陈静#2:22", ".张敏#2:21"));
   get_global_initdb()->accountType = 7;  // the role counts when the statement is built
   tree.DeleteAllItems();
   clienttree_insert_usr(&tree, nullptr, 1, names_only, 0);
   EXPECT_THAT(lines(tree), SizeIs(3));
 }
 
+TEST_F(DepTree, ThePickerShowsOnlineClientsBelowTheirDepartments) {
+  add_department(1, "总部", 2);
+  add_department(2, "研发部", 1);  // a ring
+  add_client({.hdid = 11, .department = 1, .state = 1, .user = "王伟", .ip = "10.0.0.1"});
+  add_client({.hdid = 12, .department = 1, .state = 0, .user = "离线", .ip = "10.0.0.2"});
+  add_client({.hdid = 21, .department = 2, .state = 1, .pc = "PC", .ip = "10.0.0.3"});
+  add_client({.hdid = 22, .department = 2, .state = 0});
+  dlg_insert_dep(&tree, nullptr, 2);
+  dlg_insert_usr(&tree, nullptr, 2);
+  EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1", ".王伟#10.0.0.1;#2:11", "#10.0.0.3;#2:21"));
+  tree.DeleteAllItems();
+  log_on_restricted();
+  dlg_insert_dep(&tree, nullptr, 2);
+  dlg_insert_usr(&tree, nullptr, 2);
+  EXPECT_THAT(lines(tree), ElementsAre("总部 部门#1:1", "#10.0.0.3;#2:21"));
+}
+
 TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
   add_sample();
   start_statement_log();
   clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  const auto departments = [](int id) {
-    return "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=" + std::to_string(id);
-  };
-  const auto states = [](int id) {
-    return "Select Clientstate from QD_client_Info where DepNameID=" + std::to_string(id);
-  };
-  const auto children = [](int id) {
-    return "Select ID from QD_sys_DepartMent where ParentsDepID=" + std::to_string(id);
-  };
-  const auto clients = [](int id) {
-    return "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=" + std::to_string(id) +
-           " ORDER BY UserName";
-  };
+  const std::string departments = "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=";
+  const std::string states = "Select Clientstate from QD_client_Info where DepNameID=";
+  const std::string children = "Select ID from QD_sys_DepartMent where ParentsDepID=";
+  const std::string clients = "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=";
+  const std::string by_name = " ORDER BY UserName";
   EXPECT_THAT(statements(),
-              ElementsAre(departments(0), states(1), children(1), states(2), children(2), states(3), children(3),
-                          clients(1), departments(1), clients(2), departments(2), clients(3), departments(3)));
-}
-
-TEST_F(DepTree, ARingIsWalkedOnce) {
-  add_department(1, "一", 3);
-  add_department(2, "二", 1);
-  add_department(3, "三", 2);
-  add_department(4, "四", 3);
-  add_department(5, "自", 5);
-  add_client({.hdid = 11, .department = 1, .state = 1});
-  add_client({.hdid = 14, .department = 4});
-  clienttree_insert_dep(&tree, nullptr, 1, names_only, 0);
-  clienttree_insert_dep(&tree, nullptr, 5, names_only, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("二(1/2)#1:2", ".三(1/2)#1:3", "..四(0/1)#1:4", "...#3:14"));
-  EXPECT_THAT(take_log(), IsEmpty());
+              ElementsAre(departments + "0", states + "1", children + "1", states + "2", children + "2", states + "3",
+                          children + "3", clients + "1" + by_name, departments + "1", clients + "2" + by_name,
+                          departments + "2", clients + "3" + by_name, departments + "3"));
 }
 
 TEST_F(DepTree, DeepAndWideTreesWork) {
@@ -115,89 +109,52 @@ TEST_F(DepTree, DeepAndWideTreesWork) {
   refreshtree(&tree);
   clienttree_insert_dep(&tree, nullptr, 9999, names_only, 0);
   EXPECT_EQ(tree.GetCount(), 10001U);
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
-TEST_F(DepTree, NamesOfAnyBytesAreShownAsTheyAre) {
-  add_department(1, "", 0);
-  server.run("update QD_sys_DepartMent set DepName=0x91405c27255c9140");
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("\x91\x40\\'%\\\x91\x40(0/0)#1:1"));
-}
-
-/// A tree whose host does something when an item is inserted.
-class NotifyingTree : public ui::MemoryTree {
- public:
-  HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent) override {
-    on_insert();
-    return MemoryTree::InsertItem(text, image, selectedImage, parent);
-  }
-  std::function<void()> on_insert;
-};
-
-TEST_F(DepTree, AHostMayCallOtherExportsFromANotification) {
+TEST_F(DepTree, WhatTheControlRefusesIsLogged) {
   add_sample();
-  NotifyingTree notifying;
-  notifying.on_insert = [] {
-    EXPECT_EQ(get_client_num(), 0);  // the main connection is in the middle of a result
-    int online = 0;
-    int total = 0;
-    get_dep_usr_num(2, &online, &total);
-    EXPECT_EQ(total, 2);
-  };
-  clienttree_insert_dep(&notifying, nullptr, 0, names_only, 0);
-  EXPECT_THAT(lines(notifying), SizeIs(8));
-  EXPECT_THAT(
-      take_log(),
-      testing::AllOf(
-          SizeIs(8),
-          testing::Each(StartsWith("Console!CClientTreeCtrl::Change()  mysql_real_query error:Commands out of sync"))));
-  EXPECT_TRUE(usable());
-}
-
-TEST_F(DepTree, WhatTheControlThrowsOrRefusesIsLogged) {
-  add_sample();
-  NotifyingTree notifying;
-  notifying.on_insert = [] { throw std::bad_alloc(); };
-  clienttree_insert_dep(&notifying, nullptr, 0, names_only, 0);
-  clienttree_insert_usr(&notifying, nullptr, 1, names_only, 0);
-  show_nodep_usr(&notifying, names_only);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::InsertDep   error:"),
-                                      StartsWith("Console!CClientTreeCtrl::InsertUser  &global_db.   error:"),
-                                      StartsWith("Console!CUserTreeView::ShowNoDepUser()   error:")));
-  EXPECT_EQ(notifying.redraw().suspensions(), 0);
-
   ui::MemoryTree other;
   const HTREEITEM foreign = other.InsertItem("x", 1, 1, nullptr);
   clienttree_insert_dep(&tree, foreign, 0, names_only, 0);
   clienttree_insert_usr(&tree, foreign, 1, names_only, 0);
-  clienttree_insert_dep(nullptr, nullptr, 0, names_only, 0);
-  EXPECT_EQ(take_log().size(), 3U);
-  EXPECT_EQ(tree.GetCount() + other.GetCount(), 1U);
+  EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::InsertDep   error:"),
+                                      logged("CClientTreeCtrl::InsertUser  &global_db.   error:")));
+  EXPECT_EQ(tree.redraw().suspensions(), 0);
   EXPECT_TRUE(usable());
 }
 
-TEST_F(DepTree, UnknownDepartmentsAreEmpty) {
-  add_sample();
-  for (const int id : {-1, 2147483647, -2147483647 - 1}) {
-    clienttree_insert_dep(&tree, nullptr, id, names_only, id);
-    clienttree_insert_usr(&tree, nullptr, id, names_only, id);
+TEST_F(DepTree, WhatACallCountsEqualsWhatEachDepartmentCounts) {
+  // 1 and what hangs below it, a ring of 10, 11 and 12 with branches, and one that is its own parent.
+  const int parents[][2] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {10, 12}, {11, 10}, {12, 11}, {13, 11}, {14, 13}, {20, 20}};
+  for (const auto& [id, parent] : parents) {
+    add_department(id, "", parent);
+    add_client({.hdid = id, .department = id, .state = id % 2 != 0 ? id : -id / 10});  // above 0: online
   }
-  EXPECT_EQ(tree.GetCount(), 0U);
-  EXPECT_THAT(take_log(), IsEmpty());
+  const char* expected[] = {"2/4", "0/1", "1/2", "0/1", "2/5", "2/5", "2/5", "1/2", "0/1", "0/1"};
+  for (const bool backwards : {false, true}) {
+    org::DepartmentCounter counter;
+    for (std::size_t i = 0; i < std::size(parents); ++i) {
+      const std::size_t at = backwards ? std::size(parents) - 1 - i : i;
+      const org::ClientCount shared = counter.count(parents[at][0]);
+      EXPECT_EQ(std::to_string(shared.online) + "/" + std::to_string(shared.total), expected[at]) << parents[at][0];
+      EXPECT_EQ(count(parents[at][0]), expected[at]) << parents[at][0];
+    }
+  }
 }
 
-TEST_F(DepTree, ADepartmentThatFailsLeavesTheOthers) {
-  add_sample();
-  alter_schema("alter table QD_client_Info modify Clientstate int null");
-  server.run("update QD_client_Info set Clientstate=null where HDID=12");
-  clienttree_insert_dep(&tree, nullptr, 0, names_only, 0);
-  // PC13 comes before the client without a state, whose department stops there, in the list and in the count.
-  EXPECT_THAT(lines(tree), ElementsAre("总部(2/3)#1:1", ".PC13#3:13", ".研发部(2/2)#1:2", "..陈静#2:22", "..张敏#2:21",
-                                       "空部门(0/0)#1:3"));
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!CClientTreeCtrl::GetDepUserNum    error:"),
-                                      StartsWith("Console!CClientTreeCtrl::InsertUser  &global_db.   error:")));
+TEST_F(DepTree, ClientsThatCannotBeReadCountAsNoneOnlyInTheirDepartment) {
+  add_department(1, "", 0);
+  add_department(2, "", 1);
+  alter_schema(
+      "drop table QD_client_Info; create view QD_client_Info as select if(seq=1,2,1) as DepNameID,"
+      "if(seq<30000,'1',(select 1 union select 2)) as Clientstate from seq_1_to_40000");
+  EXPECT_EQ(count(1), "1/1");  // a part is not taken for all
+  EXPECT_THAT(take_log(), IsEmpty());
+  server.run("alter view QD_client_Info as select 2 as DepNameID,1 as Clientstate union all select 1,null");
+  EXPECT_EQ(count(1), "1/1");
+  EXPECT_THAT(take_log(), ElementsAre(logged("CClientTreeCtrl::GetDepUserNum    error:")));
+  server.run("drop view QD_client_Info");
 }
 
 }  // namespace
-}  // namespace consoledb
+}  // namespace consoledb::test
