@@ -4,10 +4,6 @@
 
 namespace consoledb::org {
 
-HTREEITEM find_item_by_data(const CTreeCtrl& tree, HTREEITEM start, int data) {
-  return walk_tree(tree, start, [&](HTREEITEM item, auto) { return tree.GetItemData(item) == data; });
-}
-
 ItemIndex::ItemIndex(const CTreeCtrl& tree) {
   walk_tree(tree, tree.GetRootItem(), [&](HTREEITEM item, auto) {
     items_.try_emplace(tree.GetItemData(item), item);

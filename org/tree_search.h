@@ -10,10 +10,7 @@
 
 namespace consoledb::org {
 
-/// Looks through `start`, its following siblings and all that is below them. @return null where there is none.
-HTREEITEM find_item_by_data(const CTreeCtrl& tree, HTREEITEM start, int data);
-
-/// The items of a whole tree by their data: the answers of find_item_by_data from the root, each in constant time.
+/// The items of a whole tree by their data, each found in constant time.
 class ItemIndex {
  public:
   explicit ItemIndex(const CTreeCtrl& tree);
