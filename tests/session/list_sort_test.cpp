@@ -72,7 +72,7 @@ TYPED_TEST(ListSort, FollowsTheRule) {
 
 TYPED_TEST(ListSort, RowsMoveWholeAndEqualOnesStay) {
   this->fill({"b", "a", "b", "a"});
-  this->kind.select_row(1);
+  this->list.SelectItem(1, true);
   this->list.SetCheck(2, true);
   for (const int column : {1, 3, -1}) {  // there is only the first of these
     this->sort(column, as_texts, ascending);
