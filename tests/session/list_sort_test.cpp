@@ -95,7 +95,10 @@ TYPED_TEST(ListSort, ThousandsOfRowsSortFast) {
   std::vector<std::string> texts;
   for (int row = 0; row < rows; ++row) texts.push_back(std::to_string(row * 7919 % rows));
   this->list.SetRedraw(false);
+  // Holes in the heap for what a comparison reads: the end of Wine's may grow and shrink each time, slowly.
+  std::vector<std::string> holes(99, std::string(1000, 'x'));
   this->fill(texts);
+  holes.clear();
   const std::int64_t start = platform::steady_milliseconds();
   this->sort(1, as_integers, ascending);
   EXPECT_LT(platform::steady_milliseconds() - start, 10'000);  // half a minute where each look-up is linear

@@ -12,11 +12,16 @@
 
 namespace consoledb::test {
 
-struct ReadableTree : ui::Win32Tree {
-  explicit ReadableTree(HWND window) : ui::Win32Tree(window), window(window) {
-    // It makes its check boxes only when it gets the style after it was made.
-    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | TVS_CHECKBOXES);
-  }
+/// A control over a window of the platform's. What cannot be read through the sinks is read from the window, by the
+/// names of the memory controls' members.
+template <class Control>
+struct Readable : Control {
+  explicit Readable(HWND handle) : Control(handle), window(handle) {}
+  ui::Window window;
+};
+
+struct Win32Tree : Readable<ui::Win32Tree> {
+  using Readable::Readable;
   [[nodiscard]] TVITEMA read(HTREEITEM item) const {
     static char text[256];
     TVITEMA read{};
@@ -25,71 +30,67 @@ struct ReadableTree : ui::Win32Tree {
     read.stateMask = TVIS_EXPANDED;
     read.pszText = text;
     read.cchTextMax = sizeof text;
-    SendMessageA(window, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+    window.send(TVM_GETITEMA, 0, &read);
     return read;
   }
   [[nodiscard]] CString GetItemText(HTREEITEM item) const { return read(item).pszText; }
   [[nodiscard]] int GetItemImage(HTREEITEM item) const { return read(item).iImage; }
   [[nodiscard]] int GetSelectedItemImage(HTREEITEM item) const { return read(item).iSelectedImage; }
   [[nodiscard]] bool IsExpanded(HTREEITEM item) const { return (read(item).state & TVIS_EXPANDED) != 0; }
-  HWND window;
 };
 
-struct ReadableList : ui::Win32List {
-  explicit ReadableList(HWND window) : ui::Win32List(window), window(window) {
-    SendMessageA(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
-    for (int column = 0; const char* heading : {"编号", "名称", "时间"}) {
+struct Win32List : Readable<ui::Win32List> {
+  explicit Win32List(HWND handle) : Readable(handle) {
+    window.send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LPARAM{LVS_EX_CHECKBOXES});
+    for (WPARAM column = 0; const char* heading : {"编号", "名称", "时间"}) {
       LVCOLUMNA insert{};
       insert.mask = LVCF_TEXT | LVCF_WIDTH;
       insert.cx = 100;
       insert.pszText = const_cast<char*>(heading);
-      SendMessageA(window, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column++), reinterpret_cast<LPARAM>(&insert));
+      window.send(LVM_INSERTCOLUMNA, column++, &insert);
     }
   }
   void SelectItem(int row, bool selected) const {
     LVITEMA change{};
     change.stateMask = LVIS_SELECTED;
     change.state = selected ? LVIS_SELECTED : 0;
-    SendMessageA(window, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&change));
+    window.send(LVM_SETITEMSTATE, static_cast<WPARAM>(row), &change);
   }
-  HWND window;
 };
 
-struct ReadableCheckList : ui::Win32CheckList {
-  explicit ReadableCheckList(HWND window) : ui::Win32CheckList(window), list(window) {}
+struct Win32CheckList : ui::Win32CheckList {
+  explicit Win32CheckList(HWND handle) : ui::Win32CheckList(handle), list(handle) {}
   [[nodiscard]] int GetItemCount() const { return list.GetItemCount(); }
   [[nodiscard]] CString GetItemText(int row, int column) const { return list.GetItemText(row, column); }
   [[nodiscard]] int GetItemData(int row) const { return static_cast<int>(list.GetItemData(row)); }
   [[nodiscard]] int GetCheckbox(int row, int column) const {
+    if (column == 0) return list.GetCheck(row) ? 1 : 0;
     const CString text = GetItemText(row, column);
-    if (column == 0 ? list.GetCheck(row) : text == checked_text) return 1;
-    return column == 0 || text == unchecked_text ? 0 : -1;
+    return text == checked_text ? 1 : text == unchecked_text ? 0 : -1;
   }
-  ReadableList list;
+  Win32List list;
 };
 
-struct ReadableCombo : ui::Win32Combo {
-  explicit ReadableCombo(HWND window) : ui::Win32Combo(window), window(window) {}
-  [[nodiscard]] int GetCount() const { return static_cast<int>(SendMessageA(window, CB_GETCOUNT, 0, 0)); }
+struct Win32Combo : Readable<ui::Win32Combo> {
+  using Readable::Readable;
+  [[nodiscard]] int GetCount() const { return static_cast<int>(window.send(CB_GETCOUNT)); }
   [[nodiscard]] CString GetLBText(int index) const {
     char text[256] = "";
-    SendMessageA(window, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    window.send(CB_GETLBTEXT, static_cast<WPARAM>(index), text);
     return text;
   }
-  HWND window;
 };
 
-struct ReadableIPAddress : ui::Win32IPAddress {
-  explicit ReadableIPAddress(HWND window) : ui::Win32IPAddress(window), window(window) {}
+struct Win32IPAddress : Readable<ui::Win32IPAddress> {
+  using Readable::Readable;
   [[nodiscard]] std::uint32_t GetAddress() const {
     DWORD shown = 0;
-    SendMessageA(window, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&shown));
+    window.send(IPM_GETADDRESS, 0, &shown);
     return shown;
   }
-  HWND window;
 };
 
-/// The platform's controls; what cannot be read through the sinks is read by the names of the memory controls' members.
+/// The platform's controls, in one window.
 class Win32Controls {
   HWND parent_ = CreateWindowA("STATIC", "controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
                                nullptr, nullptr);
@@ -101,17 +102,21 @@ class Win32Controls {
   }
 
  public:
-  Win32Controls() = default;
+  Win32Controls() {
+    // The tree view makes its check boxes only when it gets the style after it was made.
+    const HWND window = tree.window.get();
+    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | TVS_CHECKBOXES);
+  }
   ~Win32Controls() { DestroyWindow(parent_); }
   Win32Controls(const Win32Controls&) = delete;
   Win32Controls& operator=(const Win32Controls&) = delete;
 
-  ReadableTree tree{add(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT)};
-  ReadableList list{add(WC_LISTVIEWA, LVS_REPORT)};
-  ReadableCheckList check_list{add(WC_LISTVIEWA, LVS_REPORT)};
-  ReadableCombo combo{add("COMBOBOX", CBS_DROPDOWNLIST)};
+  Win32Tree tree{add(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT)};
+  Win32List list{add(WC_LISTVIEWA, LVS_REPORT)};
+  Win32CheckList check_list{add(WC_LISTVIEWA, LVS_REPORT)};
+  Win32Combo combo{add("COMBOBOX", CBS_DROPDOWNLIST)};
   ui::Win32Button button{add("BUTTON", BS_AUTOCHECKBOX)};
-  ReadableIPAddress address{add(WC_IPADDRESSA, 0)};
+  Win32IPAddress address{add(WC_IPADDRESSA, 0)};
 };
 
 }  // namespace consoledb::test

@@ -16,9 +16,8 @@ TEST(PlatformsOwnSort, TakesTheComparisonAsItIs) {
   }
   SetListSortRule(0, list_sort::as_integers, 1);
   const PFNLVCOMPARE compare = ListCompareProc;
-  EXPECT_NE(SendMessageA(list.window, LVM_SORTITEMS, reinterpret_cast<WPARAM>(static_cast<CListCtrl*>(&list)),
-                         reinterpret_cast<LPARAM>(compare)),
-            0);
+  const auto itself = reinterpret_cast<WPARAM>(static_cast<CListCtrl*>(&list));
+  EXPECT_NE(list.window.send(LVM_SORTITEMS, itself, reinterpret_cast<LPARAM>(compare)), 0);
   for (int row = 0; row < rows; ++row) EXPECT_EQ(list.GetItemText(row, 0), std::to_string(rows - 1 - row).c_str());
 }
 

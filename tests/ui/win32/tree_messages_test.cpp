@@ -30,7 +30,7 @@ TEST_F(TreeMessages, AFillAndARefreshSendThePlatformsOwn) {
   add_department(1, "总部", 0);
   add_client({.hdid = 11, .department = 1, .state = 1, .user = "王伟"});
   test::Win32Controls controls;
-  SetWindowSubclass(controls.tree.window, watch, 0, 0);
+  SetWindowSubclass(controls.tree.window.get(), watch, 0, 0);
   clienttree_insert_dep(&controls.tree, nullptr, 0, 0, 11);
   EXPECT_THAT(std::exchange(received, {}),
               ElementsAre("redraw 0", "insert", "set 0x4", "insert", "set 0x4", "select 9", "select 8", "redraw 1"));
