@@ -34,7 +34,7 @@ TEST_F(TimeOutsTest, AServerThatSaysNothingFailsTheConnect) {
   EXPECT_EQ(connect(), 1);
 }
 
-TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOut) {
+TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOutUntilItsTimeIsOverOrAConnect) {
   EXPECT_GE(time_outs().read_seconds, 300U) << "a statement may take minutes";
   time_outs() = {.connect_seconds = 5, .read_seconds = 1, .unreachable_milliseconds = 2'000};
   ASSERT_EQ(connect(), 1);
@@ -49,16 +49,11 @@ TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOut) {
   EXPECT_THAT(take_log(),
               AllOf(testing::SizeIs(100), testing::Each("One mysql_real_query error:the server does not answer")));
   EXPECT_TRUE(has_row(aux_db(), "Aux ", "select 1"));
-  EXPECT_LT(milliseconds([] {
-              while (!select_one()) {
-              }
-            }),
-            5'000);
-}
+  const auto waited = milliseconds([] {
+    while (!select_one()) take_log();
+  });
+  EXPECT_LT(waited, 5'000);
 
-TEST_F(TimeOutsTest, AStreamThatFallsSilentIsAFailureAndAConnectEndsTheWait) {
-  time_outs().read_seconds = 1;
-  ASSERT_EQ(connect(), 1);
   int rows_read = 0;
   {
     Rows rows = query(main_db(), "Stream ", "select repeat('x',100000),sleep(if(seq=50,30,0)) from seq_1_to_100");
@@ -68,7 +63,7 @@ TEST_F(TimeOutsTest, AStreamThatFallsSilentIsAFailureAndAConnectEndsTheWait) {
   EXPECT_GT(rows_read, 0);
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Stream mysql_use_result error:Lost connection")));
   EXPECT_FALSE(select_one());
-  EXPECT_EQ(connect(), 1);
+  EXPECT_EQ(connect(), 1) << "a connect that succeeds ends the wait";
   EXPECT_TRUE(select_one());
 }
 
