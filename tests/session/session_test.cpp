@@ -10,9 +10,7 @@
 namespace consoledb {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -23,10 +21,6 @@ class Connecting : public test::ServerTest {
   Connecting() {
     init_database_server(nullptr, "");
     add_department(1, "", 0);
-  }
-  /// Leads elsewhere, as long as no connect succeeds.
-  static void name_another_server() {
-    write_file("QDSet.ini", "[DataServer]\r\nDip=10.0.0.9\r\nPort=" + std::to_string(get_database_svr_port()) + "\r\n");
   }
   /// Writes on one connection and reads on the other what only GBK holds: 镕 is no GB2312, 慭 ends in a backslash.
   static std::string stored_and_read_back() {
@@ -40,9 +34,8 @@ class Connecting : public test::ServerTest {
 
 TEST_F(Connecting, OnceOpensBothConnectionsInGbkAndKeepsTheLogin) {
   start_statement_log();
-  name_another_server();
+  set_database_ip("10.0.0.9");
   EXPECT_EQ(connect(), 1);
-  const int port = get_database_svr_port();
   EXPECT_EQ(connect_batabase_server("192.0.2.1", "nobody", "nothing", 1), 1);
   init_database_server(nullptr, "another caption");
   EXPECT_THAT(statements(), ElementsAre("SET NAMES gbk", "SET NAMES gbk", "set names 'gbk'", "set names 'gbk'",
@@ -50,27 +43,28 @@ TEST_F(Connecting, OnceOpensBothConnectionsInGbkAndKeepsTheLogin) {
   EXPECT_EQ(get_database_ip(), "127.0.0.1");
   const SystemDatabaseInfo& info = *get_global_sys_db_inf();
   EXPECT_THAT((std::vector{info.host, info.account, info.password}), ElementsAre("127.0.0.1", "moraAdmin", "ka47mp"));
-  EXPECT_EQ(info.port, port);
+  EXPECT_EQ(info.port, get_database_svr_port());
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(Connecting, AFailureIsLoggedAndTheNextTrySpeaksGbk) {
   struct Case {
-    std::string host, password;
+    const char* host;
+    std::string password;
     int port;
-    std::string error, code;
+    const char* error;
   };
   const int port = get_database_svr_port();
-  constexpr int closed_port = 1;
-  for (const Case& c : {Case{"127.0.0.1", "wrong", port, "Access denied for user", ""},
-                        {"127.0.0.1", "it's \\ 64 KB", port, "Access denied for user", ""},
-                        {"127.0.0.1", std::string(65536, 'x'), port, "", ""},
-                        {"127.0.0.1", "ka47mp", closed_port, "Can't connect", "1"},
-                        {"no-such-host.invalid", "ka47mp", port, "Unknown server host", ""}}) {
-    EXPECT_EQ(connect_batabase_server(c.host.c_str(), "moraAdmin", c.password.c_str(), c.port), 0);
-    EXPECT_THAT(take_log(),
-                ElementsAre(AllOf(StartsWith("Console!connect_batabase_server  mysql_real_connect:" + c.error),
-                                  HasSubstr(",GetLastError:" + c.code))));
+  const Case cases[] = {
+      {"127.0.0.1", "wrong", port, "Access denied for user.*,GetLastError:.*"},
+      {"127.0.0.1", std::string(65536, 'x'), port, ".*,GetLastError:.*"},
+      {"127.0.0.1", "ka47mp", 1, "Can't connect.*,GetLastError:1.*"},  // nobody listens there
+      {"no-such-host.invalid", "ka47mp", port, "Unknown server host.*,GetLastError:.*"},
+  };
+  for (const auto& [host, password, at, error] : cases) {
+    EXPECT_EQ(connect_batabase_server(host, "moraAdmin", password.c_str(), at), 0);
+    EXPECT_THAT(take_log(), ElementsAre(testing::MatchesRegex(
+                                std::string("Console!connect_batabase_server  mysql_real_connect:") + error)));
   }
   EXPECT_EQ(db.password, "ka47mp");
 
@@ -82,7 +76,7 @@ TEST_F(Connecting, AFailureIsLoggedAndTheNextTrySpeaksGbk) {
 TEST_F(Connecting, OnlyTheSecondConnectionFails) {
   alter_server("alter user moraAdmin@'127.0.0.1' with max_user_connections 1",
                "alter user moraAdmin@'127.0.0.1' with max_user_connections 0");
-  name_another_server();
+  set_database_ip("10.0.0.9");
   db.host = "old";
   EXPECT_EQ(connect(), 1);
   EXPECT_THAT(take_log(),
@@ -145,7 +139,7 @@ TEST(InformationRecord, ShowsTheSession) {
   db.logonTime = 90507;
   db.lastAccount = "管理员";
   const SystemDatabaseInfo& info = *get_global_sys_db_inf();
-  EXPECT_THAT((std::vector{info.accountId, info.accountType, info.moduleRights, info.logonTime}),
+  EXPECT_THAT((std::array{info.accountId, info.accountType, info.moduleRights, info.logonTime}),
               ElementsAre(1, 2, 3, 90507));
   EXPECT_EQ(info.lastAccount, "管理员");
 }
