@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "consoledb/lists.h"
 #include "control_kinds.h"
 #include "platform/local_time.h"
@@ -29,10 +31,6 @@ class ListSort : public testing::Test {
   bool sort(int column, int type, int direction) {
     EXPECT_EQ(SetListSortRule(column, type, direction), 0);
     return list.SortItems(ListCompareProc, itself);
-  }
-  int compare(int type, int direction, int data1, int data2) {
-    SetListSortRule(1, type, direction);
-    return ListCompareProc(data1, data2, itself);
   }
   std::vector<std::string> column(int index) {
     std::vector<std::string> texts;
@@ -70,7 +68,7 @@ TYPED_TEST(ListSort, FollowsTheRule) {
   }
 }
 
-TYPED_TEST(ListSort, RowsMoveWholeAndEqualOnesStay) {
+TYPED_TEST(ListSort, RowsMoveWholeAndAreKnownByTheirData) {
   this->fill({"b", "a", "b", "a"});
   this->list.SelectItem(1, true);
   this->list.SetCheck(2, true);
@@ -81,9 +79,8 @@ TYPED_TEST(ListSort, RowsMoveWholeAndEqualOnesStay) {
   EXPECT_EQ(this->list.GetItemData(1), 4);
   EXPECT_EQ(this->list.GetNextSelectedItem(-1), 0);
   EXPECT_TRUE(this->list.GetCheck(3));
-}
 
-TYPED_TEST(ListSort, SharedDataStandForTheFirstRow) {
+  // Shared data stand for the first row that has them.
   this->fill({"b", "c", "a"});
   this->list.SetItemData(2, 1);
   this->sort(1, as_texts, ascending);
@@ -107,12 +104,19 @@ TYPED_TEST(ListSort, ThousandsOfRowsSortFast) {
 
 TYPED_TEST(ListSort, DifferencesAreHeldByAnInt) {
   this->fill({"2147483647", "-2", "8点30分", "-35791394点-59分"});
-  EXPECT_EQ(this->compare(as_integers, ascending, 1, 2), 2147483647);
-  EXPECT_EQ(this->compare(as_integers, ascending, 2, 3), -10);
-  EXPECT_EQ(this->compare(as_integers, descending, 1, 2), -2147483647);
-  EXPECT_EQ(this->compare(as_times_of_day, ascending, 3, 1), 510);
-  EXPECT_EQ(this->compare(as_times_of_day, ascending, 3, 4), 2147483647);
-  EXPECT_EQ(this->compare(as_times_of_day, ascending, 3, 99), 510);  // a row that is gone has no text
+  constexpr int missing = 99;  // has no text
+  const std::array<int, 5> cases[] = {
+      {as_integers, ascending, 1, 2, 2147483647},
+      {as_integers, descending, 1, 2, -2147483647},
+      {as_integers, ascending, 2, 3, -10},
+      {as_times_of_day, ascending, 3, 1, 510},
+      {as_times_of_day, ascending, 3, 4, 2147483647},
+      {as_times_of_day, ascending, 3, missing, 510},
+  };
+  for (const auto& [type, direction, first, second, difference] : cases) {
+    SetListSortRule(1, type, direction);
+    EXPECT_EQ(ListCompareProc(first, second, this->itself), difference) << first << " and " << second;
+  }
   EXPECT_EQ(ListCompareProc(1, 2, 0), 0);
 }
 

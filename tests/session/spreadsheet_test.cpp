@@ -47,20 +47,18 @@ class DesktopWithSpreadsheet : public test::FakeDesktop {
 class SpreadsheetExport : public test::WorkingDirectory {
  protected:
   SpreadsheetExport() { get_global_initdb()->desktop = &desktop; }
-
   DesktopWithSpreadsheet desktop;
   const std::string path = platform::path_beside_program("hc.xlt");
 };
 
 TEST_F(SpreadsheetExport, CopiesTheListInOrder) {
   ui::MemoryList list({"编号", "名称"});
-  for (const char* name : {"慭", "2"}) {
-    list.InsertItem(0, "007");
-    list.SetItemText(0, 1, name);
-  }
+  list.InsertItem(0, "007");
+  list.SetItemText(0, 1, "慭");
+  list.InsertItem(0, "2");
   EXPECT_EQ(ExportExcelFile(&list), path.c_str());
-  EXPECT_THAT(desktop.calls, ElementsAre("open " + path + " sheet1", "1 1 编号", "1 2 名称", "widths 2 20", "2 1 007",
-                                         "2 2 2", "3 1 007", "3 2 慭", "show", "let go"));
+  EXPECT_THAT(desktop.calls, ElementsAre("open " + path + " sheet1", "1 1 编号", "1 2 名称", "widths 2 20", "2 1 2",
+                                         "2 2 ", "3 1 007", "3 2 慭", "show", "let go"));
   EXPECT_THAT(take_log(), IsEmpty());
 
   const std::size_t whole = desktop.calls.size();
@@ -74,18 +72,10 @@ TEST_F(SpreadsheetExport, CopiesTheListInOrder) {
 
 TEST_F(SpreadsheetExport, HeadingsAreCutBetweenCharacters) {
   const std::string even(254, 'x');
-  const std::pair<std::string, std::string> cases[] = {
-      {even + "yz", even + "y"},
-      {even + "慭", even},
-      {"慭" + even, "慭" + even.substr(1)},
-      {even + "\x91", even + "\x91"},
-  };
-  for (const auto& [heading, shown] : cases) {
-    ui::MemoryList list({CString(heading)});
-    desktop.calls.clear();
-    EXPECT_EQ(ExportExcelFile(&list), path.c_str());
-    EXPECT_EQ(desktop.calls.at(1), "1 1 " + shown);
-  }
+  ui::MemoryList list({CString(even + "yz"), CString(even + "慭"), CString("慭" + even), CString(even + "\x91")});
+  ExportExcelFile(&list);
+  EXPECT_THAT(desktop.calls, ElementsAre(testing::_, "1 1 " + even + "y", "1 2 " + even, "1 3 慭" + even.substr(1),
+                                         "1 4 " + even + "\x91", "widths 4 20", "show", "let go"));
 }
 
 TEST_F(SpreadsheetExport, WithoutAnApplicationNothingIsDone) {

@@ -3,7 +3,6 @@
 
 #include <oleauto.h>
 
-#include <sstream>
 #include <stdexcept>
 
 #include "consoledb/lists.h"
@@ -20,13 +19,13 @@ using testing::IsEmpty;
 constexpr CLSID class_id = {0x5d3b2c6a, 0x7a10, 0x4c55, {0x9e, 0x21, 0x3f, 0x4d, 0x86, 0x0b, 0x11, 0xc7}};
 const std::string class_text = "{5D3B2C6A-7A10-4C55-9E21-3F4D860B11C7}";
 
-/// What the application was asked: an object by the number of the member that gave it, the kind of call, the number of
-/// its member, arguments (texts in GBK).
+/// What the application was asked: an object by the number of the member that gave it (the application: 0), the kind of
+/// call, the number of its member, arguments (texts in GBK).
 std::vector<std::string> calls;
 /// The number, from 1, of the call that fails; 0: none.
 std::size_t fails_at = 0;
-/// The objects to which there is a reference.
-int living = 0;
+/// To all objects, which themselves stay.
+ULONG references = 0;
 
 std::string as_text(const VARIANT& value) {
   if (value.vt == VT_I4) return std::to_string(value.lVal);
@@ -44,15 +43,7 @@ std::string as_text(const VARIANT& value) {
 /// every call but a put gives one.
 class Application final : public IDispatch, public IClassFactory {
  public:
-  explicit Application(std::string name) : name_(std::move(name)) { ++living; }
-  ~Application() { --living; }
-  /// Gives a new one.
-  static HRESULT make(REFIID wanted, void** result) {
-    auto* const made = new Application("application");
-    const HRESULT code = made->QueryInterface(wanted, result);
-    made->Release();
-    return code;
-  }
+  explicit Application(DISPID origin) : origin_(origin) {}
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID wanted, void** result) override {
     *result = nullptr;
     if (wanted == IID_IClassFactory) *result = static_cast<IClassFactory*>(this);
@@ -60,14 +51,10 @@ class Application final : public IDispatch, public IClassFactory {
     if (*result != nullptr) AddRef();
     return *result != nullptr ? S_OK : E_NOINTERFACE;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+  ULONG STDMETHODCALLTYPE Release() override { return --references; }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* /*outer*/, REFIID wanted, void** result) override {
-    return make(wanted, result);
+    return (new Application(0))->QueryInterface(wanted, result);
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL /*lock*/) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* /*count*/) override { return E_NOTIMPL; }
@@ -79,23 +66,20 @@ class Application final : public IDispatch, public IClassFactory {
                                    EXCEPINFO* /*exception*/, UINT* /*wrong_argument*/) override {
     const bool named = parameters->cNamedArgs == 1 && *parameters->rgdispidNamedArgs == DISPID_PROPERTYPUT;
     const bool put = kind == DISPATCH_PROPERTYPUT;
-    std::ostringstream call;
-    call << name_ << (put ? " put " : kind == DISPATCH_METHOD ? " call " : " get ") << std::hex << member;
+    CString call;
+    call.Format("%lx %s %lx", origin_, put ? "put" : kind == DISPATCH_METHOD ? "call" : "get", member);
     for (UINT argument = parameters->cArgs; argument > 0; --argument)
-      call << " " << as_text(parameters->rgvarg[argument - 1]);
-    calls.push_back(call.str() + (named != put ? " with wrong names" : ""));
+      call += " " + as_text(parameters->rgvarg[argument - 1]);
+    if (named != put) call += " with wrong names";
+    calls.emplace_back(call.view());
     if (calls.size() == fails_at) return DISP_E_EXCEPTION;
     if (put) return S_OK;
-    std::ostringstream name;
-    name << std::hex << member;
     result->vt = VT_DISPATCH;
-    result->pdispVal = new Application(name.str());
-    return S_OK;
+    return (new Application(member))->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&result->pdispVal));
   }
 
  private:
-  std::string name_;
-  ULONG references_ = 1;
+  DISPID origin_;
 };
 #pragma GCC diagnostic pop
 
@@ -135,13 +119,12 @@ class Automation : public test::WorkingDirectory {
 
 TEST_F(Automation, CallsTheApplicationsMembersByNumber) {
   EXPECT_EQ(exported(), path);
-  EXPECT_EQ(living, 0);
+  EXPECT_EQ(references, 0U);
   EXPECT_FALSE(com_is_initialised());
-  EXPECT_THAT(calls,
-              ElementsAre("application get 23c", "23c call b5 \"" + path + "\"", "b5 get 1ee", "1ee get aa \"sheet1\"",
-                          "aa get ee", "ee put aa 1 1 \"编号\"", "ee put aa 1 2 \"\"", "aa get f1", "f1 get aa 1",
-                          "aa put f2 20", "f1 get aa 2", "aa put f2 20", "ee put aa 2 1 \"007\"",
-                          testing::StartsWith("ee put aa 2 2 \"慭"), "application put 22e true"));
+  EXPECT_THAT(calls, ElementsAre("0 get 23c", "23c call b5 \"" + path + "\"", "b5 get 1ee", "1ee get aa \"sheet1\"",
+                                 "aa get ee", "ee put aa 1 1 \"编号\"", "ee put aa 1 2 \"\"", "aa get f1",
+                                 "f1 get aa 1", "aa put f2 20", "f1 get aa 2", "aa put f2 20", "ee put aa 2 1 \"007\"",
+                                 testing::StartsWith("ee put aa 2 2 \"慭"), "0 put 22e true"));
   EXPECT_THAT(take_log(), IsEmpty());
 
   const std::size_t whole = calls.size();
@@ -149,7 +132,7 @@ TEST_F(Automation, CallsTheApplicationsMembersByNumber) {
     EXPECT_EQ(exported(), "");
     EXPECT_THAT(calls, testing::SizeIs(fails_at));
     EXPECT_THAT(take_log(), ElementsAre("Console!ExportExcelFile   error:-2147352567"));  // DISP_E_EXCEPTION
-    EXPECT_EQ(living, 0);
+    EXPECT_EQ(references, 0U);
     EXPECT_FALSE(com_is_initialised());
   }
 }
@@ -173,5 +156,6 @@ TEST_F(Automation, ACallersApartmentStays) {
 /// Where the system asks for the application: this program is registered as the library that holds it.
 extern "C" __declspec(dllexport) HRESULT WINAPI DllGetClassObject(REFCLSID wanted_class, REFIID wanted, void** result) {
   *result = nullptr;
-  return wanted_class == consoledb::class_id ? consoledb::Application::make(wanted, result) : CLASS_E_CLASSNOTAVAILABLE;
+  return wanted_class == consoledb::class_id ? (new consoledb::Application(0))->QueryInterface(wanted, result)
+                                             : CLASS_E_CLASSNOTAVAILABLE;
 }
