@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "control_kinds.h"
 #include "platform/local_time.h"
 #include "tests/support/list_text.h"
@@ -30,13 +32,11 @@ TYPED_TEST(Controls, TreeItemsStandInOrderAndChange) {
   const HTREEITEM child = tree.InsertItem("慭镕", 2, 2, first);
   const HTREEITEM last = tree.InsertItem("last", 3, 3, first);
   EXPECT_THAT(test::lines(tree), ElementsAre("总部(1/2)#1:0", ".慭镕#2:0", ".last#3:0", "#3:0"));
-  EXPECT_EQ(tree.GetParentItem(last), first);
-  EXPECT_EQ(tree.GetParentItem(first), nullptr);
+  EXPECT_THAT((std::array{tree.GetParentItem(last), tree.GetParentItem(first)}), ElementsAre(first, nullptr));
 
   EXPECT_TRUE(tree.SetItemText(child, "\x91")) << "a lone lead byte must only not crash";
   EXPECT_TRUE(tree.SetItemText(child, "新") && tree.SetItemImage(child, 1, 2));
-  EXPECT_EQ(tree.GetItemImage(child), 1);
-  EXPECT_EQ(tree.GetSelectedItemImage(child), 2);
+  EXPECT_THAT((std::array{tree.GetItemImage(child), tree.GetSelectedItemImage(child)}), ElementsAre(1, 2));
   EXPECT_TRUE(tree.SetItemData(child, -2147483647 - 1) && tree.SetItemData(last, 2147483647));
   EXPECT_TRUE(tree.SetItemImage(child, 3, 3));
   EXPECT_THAT(test::lines(tree), ElementsAre("总部(1/2)#1:0", ".新#3:-2147483648", ".last#3:2147483647", "#3:0"));
@@ -46,15 +46,10 @@ TYPED_TEST(Controls, TreeItemsAreCheckedExpandedAndSelected) {
   auto& tree = this->controls.tree;
   const HTREEITEM top = tree.InsertItem("a", 1, 1, nullptr);
   const HTREEITEM child = tree.InsertItem("b", 1, 1, top);
-  EXPECT_FALSE(tree.GetCheck(child));
-  EXPECT_TRUE(tree.SetCheck(child, true));
-  EXPECT_TRUE(tree.GetCheck(child) && !tree.GetCheck(top));
-  EXPECT_TRUE(tree.SetCheck(child, false));
-  EXPECT_FALSE(tree.GetCheck(child));
-  EXPECT_FALSE(tree.IsExpanded(top));
-  EXPECT_TRUE(tree.Expand(top));
-  EXPECT_TRUE(tree.IsExpanded(top));
-  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_FALSE(tree.GetCheck(child) || tree.IsExpanded(top) || tree.GetSelectedItem() != nullptr);
+  EXPECT_TRUE(tree.SetCheck(child, true) && tree.GetCheck(child) && !tree.GetCheck(top));
+  EXPECT_TRUE(tree.SetCheck(child, false) && !tree.GetCheck(child));
+  EXPECT_TRUE(tree.Expand(top) && tree.IsExpanded(top));
   EXPECT_TRUE(tree.SelectItem(child) && tree.SelectDropTarget(top));
   EXPECT_EQ(tree.GetSelectedItem(), child);
   EXPECT_TRUE(tree.DeleteAllItems());
@@ -68,12 +63,11 @@ TYPED_TEST(Controls, ListKeepsRowsAndColumns) {
   for (const auto& [row, text] : {std::pair(0, "1"), {0, "2"}, {1, "3"}, {99, "4"}, {-1, "x"}})
     places.push_back(list.InsertItem(row, text));
   EXPECT_THAT(places, ElementsAre(0, 0, 1, 3, -1));
-  const std::string long_text(65536, 'x');
-  EXPECT_TRUE(list.SetItemText(1, 2, "慭") && list.SetItemText(1, 0, "三") &&
-              list.SetItemText(0, 1, long_text.c_str()));
+  const std::string text(65536, 'x');
+  EXPECT_TRUE(list.SetItemText(1, 2, "慭") && list.SetItemText(1, 0, "三") && list.SetItemText(0, 1, text.c_str()));
   EXPECT_TRUE(list.SetItemData(3, -1));
   EXPECT_FALSE(list.SetItemText(4, 0, "x") || list.SetItemText(-1, 0, "x") || list.SetItemData(4, 1));
-  EXPECT_THAT(test::rows(list), ElementsAre("2|" + long_text + "|#0", "三||慭#0", "1||#0", "4||#-1"));
+  EXPECT_THAT(test::rows(list), ElementsAre("2|" + text + "|#0", "三||慭#0", "1||#0", "4||#-1"));
   EXPECT_EQ(list.GetItemText(4, 0), "");
   CString heading;
   EXPECT_TRUE(list.GetColumnText(1, &heading));
@@ -83,21 +77,15 @@ TYPED_TEST(Controls, ListKeepsRowsAndColumns) {
 
 TYPED_TEST(Controls, ListRowsAreFoundSelectedAndDeleted) {
   auto& list = this->controls.list;
-  for (int row = 0; row < 4; ++row) {
-    list.InsertItem(row, "");
-    list.SetItemData(row, row == 3 ? -1 : row % 2);
-  }
-  EXPECT_EQ(list.FindItemByData(1), 1);
-  EXPECT_EQ(list.FindItemByData(-1), 3);
-  EXPECT_EQ(list.FindItemByData(7), -1);
+  for (const int data : {0, 1, 0, -1}) list.SetItemData(list.InsertItem(99, ""), data);
   EXPECT_EQ(list.GetNextSelectedItem(-1), -1);
+  EXPECT_THAT((std::array{list.FindItemByData(0), list.FindItemByData(-1), list.FindItemByData(7)}),
+              ElementsAre(0, 3, -1));
   list.SelectItem(1, true);
   list.SelectItem(3, true);
-  EXPECT_EQ(list.GetNextSelectedItem(-1), 1);
-  EXPECT_EQ(list.GetNextSelectedItem(1), 3);
-  EXPECT_EQ(list.GetNextSelectedItem(3), -1);
-  EXPECT_TRUE(list.SetCheck(2, true));
-  EXPECT_TRUE(list.GetCheck(2) && !list.GetCheck(1));
+  EXPECT_THAT((std::array{list.GetNextSelectedItem(-1), list.GetNextSelectedItem(1), list.GetNextSelectedItem(3)}),
+              ElementsAre(1, 3, -1));
+  EXPECT_TRUE(list.SetCheck(2, true) && list.GetCheck(2) && !list.GetCheck(1));
   EXPECT_TRUE(list.DeleteItem(0));
   EXPECT_TRUE(list.GetCheck(1));
   EXPECT_EQ(list.GetNextSelectedItem(-1), 0);
@@ -108,18 +96,17 @@ TYPED_TEST(Controls, ListRowsAreFoundSelectedAndDeleted) {
 
 TYPED_TEST(Controls, CheckListKeepsChecksInCells) {
   auto& list = this->controls.check_list;
-  EXPECT_EQ(list.InsertItem(0, "后"), 0);
-  EXPECT_EQ(list.InsertItem(0, "前"), 0);
+  EXPECT_EQ(list.InsertItem(0, "后") + list.InsertItem(0, "前"), 0);
   list.SetItemText(1, 1, "文");
   list.SetItemData(1, -7);
   list.SetCheckbox(1, 2, 1);
   list.SetCheckbox(0, 2, 0);
   list.SetCheckbox(0, 0, 1);
-  const std::vector texts{list.GetItemText(0, 0), list.GetItemText(1, 0), list.GetItemText(1, 1)};
-  EXPECT_THAT(texts, ElementsAre("前", "后", "文"));
-  const std::vector checks{list.GetCheckbox(0, 0), list.GetCheckbox(0, 1), list.GetCheckbox(0, 2),
-                           list.GetCheckbox(1, 2)};
-  EXPECT_THAT(checks, ElementsAre(1, -1, 0, 1));
+  EXPECT_THAT((std::array{list.GetItemText(0, 0), list.GetItemText(1, 0), list.GetItemText(1, 1)}),
+              ElementsAre("前", "后", "文"));
+  EXPECT_THAT(
+      (std::array{list.GetCheckbox(0, 0), list.GetCheckbox(0, 1), list.GetCheckbox(0, 2), list.GetCheckbox(1, 2)}),
+      ElementsAre(1, -1, 0, 1));
   EXPECT_EQ(list.GetItemData(1), -7);
   list.DeleteAllItems();
   EXPECT_EQ(list.GetItemCount(), 0);
@@ -128,11 +115,9 @@ TYPED_TEST(Controls, CheckListKeepsChecksInCells) {
 TYPED_TEST(Controls, ComboAndFieldsKeepTheirValues) {
   auto& combo = this->controls.combo;
   EXPECT_EQ(combo.GetCurSel(), -1);
-  EXPECT_EQ(combo.AddString("一"), 0);
-  EXPECT_EQ(combo.AddString(""), 1);
-  EXPECT_TRUE(combo.SetItemData(0, -5));
-  EXPECT_FALSE(combo.SetItemData(2, 1));
-  EXPECT_THAT((std::vector{combo.GetItemData(0), combo.GetItemData(1), combo.GetItemData(2)}), ElementsAre(-5, 0, -1));
+  EXPECT_THAT((std::array{combo.AddString("一"), combo.AddString("")}), ElementsAre(0, 1));
+  EXPECT_TRUE(combo.SetItemData(0, -5) && !combo.SetItemData(2, 1));
+  EXPECT_THAT((std::array{combo.GetItemData(0), combo.GetItemData(1), combo.GetItemData(2)}), ElementsAre(-5, 0, -1));
   for (const int selected : {1, -1}) {
     EXPECT_EQ(combo.SetCurSel(selected), selected);
     EXPECT_EQ(combo.GetCurSel(), selected);
