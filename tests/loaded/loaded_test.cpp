@@ -9,24 +9,24 @@
 namespace consoledb {
 namespace {
 
-/// Host, port, account, password, last account and the system server's address.
+/// Port, host, account, password, last account and the system server's address.
 std::string session() {
   const DatabaseSession& db = *get_global_initdb();
-  CString text;
-  text.Format("%s %d %s %s %s %s", db.host.GetString(), db.port, db.account.GetString(), db.password.GetString(),
-              db.lastAccount.GetString(), db.sysSvrIp.GetString());
-  return std::string(text.view());
+  std::string text = std::to_string(db.port);
+  for (const CString& part : {db.host, db.account, db.password, db.lastAccount, db.sysSvrIp})
+    text += " " + std::string(part.view());
+  return text;
 }
 
 TEST(AtLoad, no_file) {
-  EXPECT_EQ(session(), "127.0.0.1 3006 moraAdmin ka47mp admin 127.0.0.1");
+  EXPECT_EQ(session(), "3006 127.0.0.1 moraAdmin ka47mp admin 127.0.0.1");
   const DatabaseSession& db = *get_global_initdb();
   EXPECT_EQ(db.svrSocket + db.recvThread + db.sendLock, -3);
   EXPECT_EQ(db.accountId + db.accountType + db.moduleRights + db.logonTime, 0);
 }
 
 TEST(AtLoad, given) {
-  EXPECT_EQ(session(), "db.example 4464 moraAdmin ka47mp auditor -1062731519");
+  EXPECT_EQ(session(), "4464 db.example moraAdmin ka47mp auditor -1062731519");
   EXPECT_EQ(get_database_svr_port(), 70000);  // of which the session keeps 16 bits
 }
 

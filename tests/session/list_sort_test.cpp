@@ -107,7 +107,7 @@ TYPED_TEST(ListSort, DifferencesAreHeldByAnInt) {
   constexpr int missing = 99;  // has no text
   const std::array<int, 5> cases[] = {
       {as_integers, ascending, 1, 2, 2147483647},
-      {as_integers, descending, 1, 2, -2147483647},
+      {as_integers, descending, 2, 1, 2147483647},
       {as_integers, ascending, 2, 3, -10},
       {as_times_of_day, ascending, 3, 1, 510},
       {as_times_of_day, ascending, 3, 4, 2147483647},

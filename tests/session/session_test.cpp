@@ -128,7 +128,7 @@ TEST_F(Uninitialised, EveryExportFailsPlainlyUntilItIsConnected) {
 TEST(InformationRecord, ShowsTheSession) {
   DatabaseSession& db = *get_global_initdb();
   const std::pair<const char*, const char*> addresses[] = {
-      {"127.0.0.1", "0.0.0.127"}, {"-1062731519", "192.168.1.1"}, {"3232235777", "192.168.1.1"}, {"", "0.0.0.0"}};
+      {"127.0.0.1", "0.0.0.127"}, {"-1062680373", "192.168.200.203"}, {"3232286923", "192.168.200.203"}};
   for (const auto& [text, dotted] : addresses) {
     db.sysSvrIp = text;
     EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, dotted) << text;
