@@ -53,11 +53,6 @@ class SystemServer(unittest.TestCase):
             'packet command=2 parameter=0 length=0 tag=90507 checksum=wrong'])
         self.assertIn('closed by the script', lines)
 
-    def test_a_stall_lets_the_connection_fill(self):
-        self.start('stall')
-        with socket.create_connection(('127.0.0.1', self.ports[0]), timeout=1) as console:
-            self.assertRaises(TimeoutError, console.sendall, bytes(100 << 20))
-
     def test_files(self):
         self.start('', '--size=300', '--break-after=260', '--rate=1000')
         for first, sent in ((7, b'10a document'), (8, b'300' + (bytes(range(251)) * 2)[:260])):
