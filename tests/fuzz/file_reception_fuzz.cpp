@@ -18,11 +18,10 @@ struct Target final : FileTarget {
     written += size;
     return true;
   }
-  void show_percent(std::uint32_t /*percent*/) override { ++shown; }
+  void show_percent(std::uint32_t /*percent*/) override {}
 
   int wanted_for = 100;
   std::size_t written = 0;
-  int shown = 0;
   char sum = 0;
 };
 

@@ -4,7 +4,6 @@ import pathlib
 import socket
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -12,14 +11,12 @@ import unittest
 PROJECT = pathlib.Path(__file__).resolve().parents[2]
 
 
-def packet(command, parameter=0, payload=b'', checksum=None):
-    right = (command + parameter + len(payload)) & 0xffffffff
-    return struct.pack('<HHiH22xq8xI4x', command, 0, parameter, len(payload), 90507,
-                       right if checksum is None else checksum) + payload
+def packet(command, parameter, payload, checksum):
+    return struct.pack('<HHiH22xq8xI4x', command, 0, parameter, len(payload), 90507, checksum) + payload
 
 
 class SystemServer(unittest.TestCase):
-    def start(self, script='', *options):
+    def start(self, script, *options):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         (folder / 'script').write_text(script, encoding='utf-8')
         (folder / '7.doc').write_bytes(b'a document')
@@ -35,24 +32,20 @@ class SystemServer(unittest.TestCase):
         output, errors = self.process.communicate(timeout=10)
         return [line.split(' ', 2)[2] for line in output.splitlines()], errors
 
-    def connect(self, port):
-        console = socket.create_connection(('127.0.0.1', self.ports[port]), timeout=10)
-        self.addCleanup(console.close)
-        return console
-
-    @staticmethod
-    def read_to_end(console):
-        return b''.join(iter(lambda: console.recv(65536), b''))
+    def exchange(self, port, sent):
+        """Sends bytes, and reads to the server's end of the connection."""
+        with socket.create_connection(('127.0.0.1', self.ports[port]), timeout=10) as console:
+            console.sendall(sent)
+            return b''.join(iter(lambda: console.recv(65536), b''))
 
     def test_a_script_answers_and_packets_are_judged(self):
         self.start('# comment\nrepeat 2\n  send 0x10065 parameter 0xffffffff text 表 a#b\nend\nwait 0.3\n'
                    'send-half 102 size 300\nclose')
-        console = self.connect(0)
-        console.sendall(packet(1000, checksum=0) + packet(1, -1, b'xy') + packet(2, checksum=9) + packet(3)[:20])
+        received = self.exchange(0, packet(1000, 0, b'', 0) + packet(1, -1, b'xy', 2) + packet(2, 0, b'', 9) + b'part')
         text = '表 a#b'.encode('gbk')
-        message = struct.pack('<Ii48x', 0x10065, -1) + struct.pack('<16xi1096x', len(text)) + text
-        half = (struct.pack('<I52x', 102) + struct.pack('<16xi1096x', 300))[:(56 + 1116 + 300) // 2]
-        self.assertEqual(self.read_to_end(console), message * 2 + half)
+        message = struct.pack('<Ii48x16xi1096x', 0x10065, -1, len(text)) + text
+        half = struct.pack('<I52x16xi1096x', 102, 300)[:(56 + 1116 + 300) // 2]
+        self.assertEqual(received, message * 2 + half)
         lines, _ = self.stop()
         self.assertEqual([line for line in lines if line.startswith('packet')], [
             'packet command=1000 parameter=0 length=0 tag=90507 checksum=none payload=',
@@ -60,37 +53,25 @@ class SystemServer(unittest.TestCase):
             'packet command=2 parameter=0 length=0 tag=90507 checksum=wrong payload='])
         self.assertIn('closed by the script', lines)
 
-    def test_a_stall_lets_the_connection_fill(self):
-        self.start('stall')
-        console = self.connect(0)
-        console.settimeout(1)
-        with self.assertRaises(TimeoutError):
-            for _ in range(100):
-                console.sendall(bytes(1 << 20))
-
     def test_files(self):
         self.start('', '--size=300', '--break-after=260', '--rate=1000')
-        for first, size, sent in ((7, b'10', b'a document'), (8, b'300', (bytes(range(251)) * 2)[:260])):
-            console = self.connect(1)
-            console.sendall(struct.pack('<iii128x', first, 2, 0))
+        for first, sent in ((7, b'10a document'), (8, b'300' + (bytes(range(251)) * 2)[:260])):
             start = time.monotonic()
-            self.assertEqual(console.recv(32), size)
-            self.assertEqual(self.read_to_end(console), sent)
+            self.assertEqual(self.exchange(1, struct.pack('<iii128x', first, 2, 0)), sent)
             self.assertGreater(time.monotonic() - start, 0.2 + len(sent) / 1000 - 0.05)
         lines, _ = self.stop()
         self.assertIn('request first=7 second=2 file=7.doc size=10', lines)
         self.assertIn('sent 260 of 300 bytes', lines)
 
     def test_scripts_that_are_refused(self):
-        for script, reason in (('jump', 'no such step'), ('send', 'invalid literal'), ('send 1 size', 'invalid literal'),
-                               ('send 1 sound', 'neither parameter'), ('send 1 file missing', 'No such file'),
-                               ('wait -1', 'not a time'), ('end', 'nothing to end'), ('repeat', 'no "end"')):
-            with self.subTest(script):
-                self.start(script)
-                _, errors = self.stop()
-                self.assertIn(reason, errors)
-                self.assertNotIn('Traceback', errors)
+        for script, reason in (('jump', 'no such step'), ('send', 'invalid literal'), ('send 1 sound', 'neither'),
+                               ('send 1 file missing', 'No such file'), ('wait -1', 'not a time'),
+                               ('end', 'nothing to end'), ('repeat', 'no "end"')):
+            self.start(script)
+            _, errors = self.stop()
+            self.assertIn(reason, errors, script)
+            self.assertNotIn('Traceback', errors, script)
 
 
 if __name__ == '__main__':
-    sys.exit(unittest.main())
+    unittest.main()

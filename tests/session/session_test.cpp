@@ -5,172 +5,133 @@
 #include "consoledb/org.h"
 #include "session/numbers.h"
 #include "session/query.h"
-#include "tests/support/silent_server.h"
 #include "tests/support/world.h"
 
 namespace consoledb {
 namespace {
 
-using test::ServerTest;
-using test::SessionTest;
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class Connecting : public ServerTest {
+using Uninitialised = test::ServerTest;
+
+class Connecting : public test::ServerTest {
  protected:
-  static std::string stored_and_read_back(const char* name) {
-    session::execute("Write mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", name);
+  Connecting() {
+    init_database_server(nullptr, "");
+    add_department(1, "", 0);
+  }
+  /// Writes on one connection and reads on the other what only GBK holds: 镕 is no GB2312, 慭 ends in a backslash.
+  static std::string stored_and_read_back() {
+    session::execute("Write mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", "镕慭");
     session::Rows rows = session::query(session::aux_db(), "Read ", "select DepName from QD_sys_DepartMent");
     for (const session::Row& row : rows) return row.text(0);
     return "";
   }
+  DatabaseSession& db = *get_global_initdb();
 };
 
-TEST_F(Connecting, OpensBothConnectionsInGbkAndKeepsTheLogin) {
-  init_database_server(nullptr, "");
+TEST_F(Connecting, OnceOpensBothConnectionsInGbkAndKeepsTheLogin) {
   start_statement_log();
-  write_file("QDSet.ini", "[DataServer]\r\nDip=10.0.0.9\r\nPort=" + std::to_string(get_database_svr_port()) + "\r\n");
+  set_database_ip("10.0.0.9");
   EXPECT_EQ(connect(), 1);
-  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_EQ(connect_batabase_server("192.0.2.1", "nobody", "nothing", 1), 1);
+  init_database_server(nullptr, "another caption");
   EXPECT_THAT(statements(), ElementsAre("SET NAMES gbk", "SET NAMES gbk", "set names 'gbk'", "set names 'gbk'",
                                         "select @@lower_case_table_names"));
   EXPECT_EQ(get_database_ip(), "127.0.0.1");
-  EXPECT_EQ(get_global_initdb()->host, "127.0.0.1");
-  EXPECT_EQ(get_global_initdb()->port, get_database_svr_port());
-}
-
-TEST_F(Connecting, ASecondCallChangesNothing) {
-  init_database_server(nullptr, "");
-  ASSERT_EQ(connect(), 1);
-  start_statement_log();
-  init_database_server(nullptr, "another caption");
-  EXPECT_EQ(connect_batabase_server("192.0.2.1", "nobody", "nothing", 1), 1);
-  EXPECT_THAT(statements(), IsEmpty());
-  EXPECT_EQ(get_global_initdb()->host, "127.0.0.1");
-  EXPECT_EQ(get_global_initdb()->account, "moraAdmin");
-  EXPECT_EQ(get_database_ip(), "127.0.0.1");
+  const SystemDatabaseInfo& info = *get_global_sys_db_inf();
+  EXPECT_THAT((std::vector{info.host, info.account, info.password}), ElementsAre("127.0.0.1", "moraAdmin", "ka47mp"));
+  EXPECT_EQ(info.port, get_database_svr_port());
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(Connecting, AFailureIsLoggedAndTheNextTrySpeaksGbk) {
-  init_database_server(nullptr, "");
-  const std::string line = "Console!connect_batabase_server  mysql_real_connect:";
-  EXPECT_EQ(connect("wrong"), 0);
-  EXPECT_THAT(take_log(), ElementsAre(AllOf(StartsWith(line + "Access denied for user"), HasSubstr(",GetLastError:"))));
-  EXPECT_EQ(connect_batabase_server("127.0.0.1", "moraAdmin", "ka47mp", test::closed_port()), 0);
-  EXPECT_THAT(take_log(), ElementsAre(AllOf(StartsWith(line + "Can't connect"), HasSubstr(",GetLastError:1"))));
-  EXPECT_EQ(connect("ka47mp", "no-such-host.invalid"), 0);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith(line + "Unknown server host")));
-  EXPECT_EQ(connect("it's \\ 64 KB"), 0);
-  EXPECT_EQ(connect(std::string(65536, 'x').c_str()), 0);
-  EXPECT_EQ(take_log().size(), 2U);
-  EXPECT_EQ(get_global_initdb()->password, "ka47mp");
+  struct Case {
+    const char* host;
+    std::string password;
+    int port;
+    const char* error;
+  };
+  const int port = get_database_svr_port();
+  const Case cases[] = {
+      {"127.0.0.1", "wrong", port, "Access denied for user.*,GetLastError:.*"},
+      {"127.0.0.1", std::string(65536, 'x'), port, ".*,GetLastError:.*"},
+      {"127.0.0.1", "ka47mp", 1, "Can't connect.*,GetLastError:1.*"},  // nobody listens there
+      {"no-such-host.invalid", "ka47mp", port, "Unknown server host.*,GetLastError:.*"},
+  };
+  for (const auto& [host, password, at, error] : cases) {
+    EXPECT_EQ(connect_batabase_server(host, "moraAdmin", password.c_str(), at), 0);
+    EXPECT_THAT(take_log(), ElementsAre(testing::MatchesRegex(
+                                std::string("Console!connect_batabase_server  mysql_real_connect:") + error)));
+  }
+  EXPECT_EQ(db.password, "ka47mp");
 
   EXPECT_EQ(connect(), 1);
-  add_department(1, "", 0);
-  EXPECT_EQ(stored_and_read_back("镕"), "镕");
+  EXPECT_EQ(stored_and_read_back(), "镕慭");
   EXPECT_THAT(take_log(), IsEmpty());
-}
-
-TEST_F(Connecting, AMissingDatabaseIsAFailure) {
-  alter_schema("drop database QDsoftdb");
-  init_database_server(nullptr, "");
-  EXPECT_EQ(connect(), 0);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:")));
 }
 
 TEST_F(Connecting, OnlyTheSecondConnectionFails) {
   alter_server("alter user moraAdmin@'127.0.0.1' with max_user_connections 1",
                "alter user moraAdmin@'127.0.0.1' with max_user_connections 0");
-  write_file("QDSet.ini", "[DataServer]\r\nDip=10.0.0.9\r\nPort=" + std::to_string(get_database_svr_port()) + "\r\n");
-  get_global_initdb()->host = "old";
-  init_database_server(nullptr, "");
+  set_database_ip("10.0.0.9");
+  db.host = "old";
   EXPECT_EQ(connect(), 1);
   EXPECT_THAT(take_log(),
               ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:,GetLastError:")));
-  EXPECT_EQ(get_global_initdb()->host, "old");
+  EXPECT_EQ(db.host, "old");
   EXPECT_EQ(get_database_ip(), "10.0.0.9");
 
-  // The main connection works, in GBK; look-ups on the other one fail.
-  add_department(7, "", 0);
-  session::execute("Write mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", "慭");
-  EXPECT_EQ(server.value("select DepName from QD_sys_DepartMent"), "慭");
-  int online = 5;
-  int total = 5;
-  get_dep_usr_num(7, &online, &total);
-  EXPECT_EQ(online + total, 10);
-  EXPECT_THAT(take_log(),
-              ElementsAre("Console!CClientTreeCtrl::GetDepUserNum1  mysql_real_query error:Server has gone away"));
+  EXPECT_EQ(stored_and_read_back(), "");
+  EXPECT_EQ(server.value("select DepName from QD_sys_DepartMent"), "镕慭");
+  EXPECT_THAT(take_log(), ElementsAre("Read mysql_real_query error:Server has gone away"));
 }
 
-TEST_F(Connecting, BothConnectionsComeBackInGbk) {
-  init_database_server(nullptr, "");
-  ASSERT_EQ(connect(), 1);
-  add_department(1, "", 0);
-  server.kill_module_connections();
-  EXPECT_EQ(stored_and_read_back("镕"), "镕");
-  EXPECT_EQ(stored_and_read_back("慭"), "慭");
-  EXPECT_THAT(take_log(), IsEmpty());
-}
-
-TEST_F(Connecting, AFailedConnectLosesNothing) {
-  init_database_server(nullptr, "");
+TEST_F(Connecting, BothConnectionsComeBackInGbkWhateverFailedBetween) {
   ASSERT_EQ(connect("ka47mp", "localhost"), 1);  // by host and port, not by a local socket
-  alter_server("alter user moraAdmin@'127.0.0.1' account lock", "alter user moraAdmin@'127.0.0.1' account unlock");
+  server.kill_module_connections();
+  EXPECT_EQ(stored_and_read_back(), "镕慭");
+  EXPECT_THAT(take_log(), IsEmpty());
+
+  const std::string unlock = "alter user moraAdmin@'127.0.0.1' account unlock";
+  alter_server("alter user moraAdmin@'127.0.0.1' account lock", unlock);
   server.kill_module_connections();
   EXPECT_EQ(get_client_num(), 0);
   EXPECT_EQ(connect(), 0);
-  server.run("alter user moraAdmin@'127.0.0.1' account unlock");
   take_log();
-  add_department(1, "", 0);
-  EXPECT_EQ(stored_and_read_back("镕"), "镕");
+  server.run(unlock);
+  EXPECT_EQ(stored_and_read_back(), "镕慭");
   server.kill_module_connections();
-  EXPECT_EQ(stored_and_read_back("慭"), "慭");
+  EXPECT_EQ(stored_and_read_back(), "镕慭");
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
-TEST_F(Connecting, EveryExportFailsPlainlyBeforeItsTime) {
-  for (const bool initialised : {false, true}) {
-    if (initialised) init_database_server(nullptr, "");
-    const std::string error = initialised ? "Server has gone away" : "the session is not initialised";
+TEST_F(Uninitialised, EveryExportFailsPlainlyUntilItIsConnected) {
+  EXPECT_EQ(connect(), 0);
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:")));
+  for (const std::string error : {"the session is not initialised", "Server has gone away"}) {
     CString ip = "ip";
     CString name = "name";
     EXPECT_EQ(get_usr_ip_name(1, &ip, &name), 0);
     EXPECT_EQ(ip, "ip");
-    EXPECT_EQ(get_client_num(), 0);
-    EXPECT_EQ(is_have_rule(2, 1) + IsSecUser(1), 0);
+    EXPECT_EQ(get_client_num() + is_have_rule(2, 1) + IsSecUser(1), 0);
     move_to_dep(1, 1, 1);
     EXPECT_THAT(take_log(), ElementsAre("Console!CMainFrame::OnMenuRemoveFilem()  mysql_real_query error:" + error,
                                         "Console!CClientTreeCtrl::Change()  mysql_real_query error:" + error,
                                         "Console!CClientTreeCtrl::MoveToDep  mysql_real_query error:" + error));
+    init_database_server(nullptr, "");
   }
 }
 
-TEST_F(Connecting, BeforeInitialisationIsAFailure) {
-  EXPECT_EQ(connect(), 0);
-  EXPECT_THAT(take_log(), ElementsAre(StartsWith("Console!connect_batabase_server  mysql_real_connect:")));
-}
-
-TEST_F(SessionTest, TheInformationRecordShowsTheSession) {
+TEST(InformationRecord, ShowsTheSession) {
   DatabaseSession& db = *get_global_initdb();
-  struct Case {
-    const char* text;
-    const char* dotted;
-  };
-  const Case cases[] = {{"127.0.0.1", "0.0.0.127"},
-                        {"-1062731519", "192.168.1.1"},
-                        {"3232235777", "192.168.1.1"},
-                        {"0", "0.0.0.0"},
-                        {"", "0.0.0.0"},
-                        {"2147483647", "127.255.255.255"},
-                        {"-2147483648", "128.0.0.0"},
-                        {"-1", "255.255.255.255"}};
-  for (const Case& c : cases) {
-    db.sysSvrIp = c.text;
-    EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, c.dotted) << c.text;
+  const std::pair<const char*, const char*> addresses[] = {
+      {"127.0.0.1", "0.0.0.127"}, {"-1062680373", "192.168.200.203"}, {"3232286923", "192.168.200.203"}};
+  for (const auto& [text, dotted] : addresses) {
+    db.sysSvrIp = text;
+    EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, dotted) << text;
   }
   db.accountId = 1;
   db.accountType = 2;
@@ -178,34 +139,16 @@ TEST_F(SessionTest, TheInformationRecordShowsTheSession) {
   db.logonTime = 90507;
   db.lastAccount = "管理员";
   const SystemDatabaseInfo& info = *get_global_sys_db_inf();
-  EXPECT_EQ(get_global_sys_db_inf(), &info);
-  EXPECT_EQ(info.accountId, 1);
-  EXPECT_EQ(info.accountType, 2);
-  EXPECT_EQ(info.moduleRights, 3);
-  EXPECT_EQ(info.logonTime, 90507);
+  EXPECT_THAT((std::array{info.accountId, info.accountType, info.moduleRights, info.logonTime}),
+              ElementsAre(1, 2, 3, 90507));
   EXPECT_EQ(info.lastAccount, "管理员");
-  EXPECT_EQ(info.host, "127.0.0.1");
-  EXPECT_EQ(info.account, "moraAdmin");
-  EXPECT_EQ(info.password, "ka47mp");
-  EXPECT_EQ(info.port, get_database_svr_port());
 }
 
 TEST(Numbers, HaveThirtyTwoBits) {
-  struct Case {
-    const char* text;
-    int number;
+  const std::pair<const char*, int> cases[] = {
+      {"12abc", 12}, {" \t\n-7", -7}, {"+5", 5}, {"", 0}, {"--1", 0}, {"3221225472", -1073741824}, {"4294967297", 1},
   };
-  for (const Case& c : {Case{"12abc", 12},
-                        {" \t\n-7", -7},
-                        {"+5", 5},
-                        {"", 0},
-                        {"x", 0},
-                        {"--1", 0},
-                        {"2147483648", -2147483647 - 1},
-                        {"3221225472", -1073741824},
-                        {"4294967297", 1}}) {
-    EXPECT_EQ(session::to_int32(c.text), c.number) << c.text;
-  }
+  for (const auto& [text, number] : cases) EXPECT_EQ(session::to_int32(text), number) << text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 namespace consoledb::test {
 
 /// A tree's items in display order: a "." for each level above, the text, "#" image ":" data.
-inline std::vector<std::string> lines(const ui::MemoryTree& tree) {
+inline std::vector<std::string> lines(const auto& tree) {
   std::vector<std::string> lines;
   walk_tree(tree, tree.GetRootItem(), [&](HTREEITEM item, auto above) {
     EXPECT_EQ(tree.GetItemImage(item), tree.GetSelectedItemImage(item));

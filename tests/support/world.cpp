@@ -12,29 +12,14 @@
 
 namespace consoledb::test {
 namespace fs = std::filesystem;
-namespace {
-
-const fs::path sandbox = CONSOLEDB_TEST_SANDBOX;
-const fs::path schema = CONSOLEDB_TEST_SCHEMA;
-
-std::string contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-}  // namespace
 
 Administrator::Administrator() {
   mysql_init(&handle_);
-  mysql_options(&handle_, MYSQL_READ_DEFAULT_FILE, (sandbox / "admin.cnf").string().c_str());
+  mysql_options(&handle_, MYSQL_READ_DEFAULT_FILE, CONSOLEDB_TEST_SANDBOX "/admin.cnf");
   mysql_options(&handle_, MYSQL_SET_CHARSET_NAME, "gbk");
   if (mysql_real_connect(&handle_, nullptr, nullptr, nullptr, nullptr, 0, nullptr, CLIENT_MULTI_STATEMENTS) == nullptr)
     throw std::runtime_error(std::string("no test server: ") + mysql_error(&handle_));
 }
-
-Administrator::~Administrator() { mysql_close(&handle_); }
-
-void Administrator::run(const std::string& sql) { rows(sql); }
 
 std::vector<std::string> Administrator::rows(const std::string& sql) {
   std::vector<std::string> rows;
@@ -42,11 +27,9 @@ std::vector<std::string> Administrator::rows(const std::string& sql) {
   while (more == 0) {
     if (MYSQL_RES* result = mysql_store_result(&handle_)) {
       while (MYSQL_ROW row = mysql_fetch_row(result)) {
-        std::string text;
-        for (unsigned i = 0; i < mysql_num_fields(result); ++i) {
+        std::string& text = rows.emplace_back();
+        for (unsigned i = 0; i < mysql_num_fields(result); ++i)
           text += (i == 0 ? "" : "|") + std::string(row[i] != nullptr ? row[i] : "NULL");
-        }
-        rows.push_back(text);
       }
       mysql_free_result(result);
     }
@@ -55,8 +38,6 @@ std::vector<std::string> Administrator::rows(const std::string& sql) {
   if (more > 0) throw std::runtime_error(std::string(mysql_error(&handle_)) + " in " + sql);
   return rows;
 }
-
-std::string Administrator::value(const std::string& sql) { return rows(sql).at(0); }
 
 void Administrator::kill_module_connections() {
   const std::string connections = "from information_schema.processlist where user='moraAdmin'";
@@ -69,8 +50,13 @@ WorkingDirectory::WorkingDirectory() {
   fs::remove_all(directory);
   fs::remove_all(platform::error_log_path());
   fs::create_directories(directory);
-  fs::copy_file(sandbox / "console" / "QDSet.ini", directory / "QDSet.ini");
+  fs::copy_file(CONSOLEDB_TEST_SANDBOX "/console/QDSet.ini", directory / "QDSet.ini");
   fs::current_path(directory);
+}
+
+std::string WorkingDirectory::read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::string WorkingDirectory::read_log() {
@@ -82,42 +68,28 @@ std::vector<std::string> WorkingDirectory::take_log() {
   constexpr std::size_t timestamp_length = 23;
   std::vector<std::string> entries;
   std::istringstream log(read_log());
-  for (std::string line; std::getline(log, line);) {
+  for (std::string line; std::getline(log, line);)
     entries.push_back(line.substr(std::min(line.size(), timestamp_length)));
-  }
   fs::remove(platform::error_log_path());
   return entries;
 }
-
-std::string WorkingDirectory::read_file(const std::string& path) { return contents(path); }
 
 void WorkingDirectory::write_file(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
 ServerTest::ServerTest() {
-  const bool whole =
-      server.value("select count(*) from information_schema.tables where table_schema='QDsoftdb'") != "0" &&
-      server.value(
-          "select count(*) from information_schema.tables where table_schema='QDsoftdb' and "
-          "table_name='altered'") == "0";
-  if (!whole) {
-    server.run("drop database if exists QDsoftdb;" + contents(schema / "QDsoftdb.sql") +
-               contents(schema / "account.sql"));
-  }
-  for (const std::string& table :
-       server.rows("select table_name from information_schema.tables where table_schema='QDsoftdb'")) {
+  const std::string tables = " from information_schema.tables where table_schema='QDsoftdb'";
+  if (server.value("select count(*)>0 and sum(table_name='altered')=0" + tables) != "1")
+    server.run("drop database if exists QDsoftdb;" + read_file(CONSOLEDB_TEST_SCHEMA "/QDsoftdb.sql") +
+               read_file(CONSOLEDB_TEST_SCHEMA "/account.sql"));
+  for (const std::string& table : server.rows("select table_name" + tables))
     server.run("delete from QDsoftdb." + table);
-  }
   server.run("use QDsoftdb");
 }
 
 ServerTest::~ServerTest() {
   for (const std::string& sql : undo_) server.run(sql);
-}
-
-int ServerTest::connect(const char* password, const char* host) {
-  return connect_batabase_server(host, "moraAdmin", password, get_database_svr_port());
 }
 
 void ServerTest::alter_schema(const std::string& sql) {
@@ -131,8 +103,9 @@ void ServerTest::alter_server(const std::string& sql, const std::string& undo) {
 }
 
 void ServerTest::add_department(int id, const std::string& name, int parent) {
-  server.run("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) values(" + std::to_string(id) + ",'" + name +
-             "'," + std::to_string(parent) + ")");
+  CString sql;
+  sql.Format("insert into QD_sys_DepartMent(ID,DepName,ParentsDepID) values(%d,'%s',%d)", id, name.c_str(), parent);
+  server.run(sql.GetString());
 }
 
 void ServerTest::add_client(const Client& client) {
@@ -160,8 +133,8 @@ SessionTest::SessionTest() {
 }
 
 bool SessionTest::usable() {
-  return session::has_row(session::main_db(), "Usable ", "select 1") &&
-         session::has_row(session::aux_db(), "Usable ", "select 1");
+  using session::has_row;
+  return has_row(session::main_db(), "Usable ", "select 1") && has_row(session::aux_db(), "Usable ", "select 1");
 }
 
 }  // namespace consoledb::test

@@ -17,14 +17,14 @@ namespace consoledb::test {
 class Administrator {
  public:
   Administrator();
-  ~Administrator();
+  ~Administrator() { mysql_close(&handle_); }
   Administrator(const Administrator&) = delete;
   Administrator& operator=(const Administrator&) = delete;
 
-  void run(const std::string& sql);
+  void run(const std::string& sql) { rows(sql); }
   /// The rows of a query, their columns joined by "|"; null is "NULL".
   std::vector<std::string> rows(const std::string& sql);
-  std::string value(const std::string& sql);
+  std::string value(const std::string& sql) { return rows(sql).at(0); }
   /// Ends the module's connections from outside and waits until they are gone.
   void kill_module_connections();
 
@@ -50,7 +50,9 @@ class ServerTest : public WorkingDirectory {
   ServerTest();
   ~ServerTest() override;
 
-  int connect(const char* password = "ka47mp", const char* host = "127.0.0.1");
+  static int connect(const char* password = "ka47mp", const char* host = "127.0.0.1") {
+    return connect_batabase_server(host, "moraAdmin", password, get_database_svr_port());
+  }
   /// Changes that the next test must not see: the schema is made anew for it.
   void alter_schema(const std::string& sql);
   /// Changes of the server that this test takes back at its end, by other SQL.

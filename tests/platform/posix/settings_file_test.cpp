@@ -9,24 +9,24 @@
 namespace consoledb::platform {
 namespace {
 
-using UnreadableSettings = test::WorkingDirectory;
+namespace fs = std::filesystem;
 
-TEST_F(UnreadableSettings, AreNotTouched) {
-  std::filesystem::remove("QDSet.ini");
-  std::filesystem::create_symlink("QDSet.ini", "QDSet.ini");  // cannot be opened, not even by root
+using LinkedSettings = test::WorkingDirectory;
+
+TEST_F(LinkedSettings, AreWrittenWhereTheLinkLeads) {
+  fs::rename("QDSet.ini", "elsewhere.ini");
+  fs::create_symlink("elsewhere.ini", "QDSet.ini");
+  fs::permissions("elsewhere.ini", fs::perms(0640));
+  EXPECT_TRUE(write_setting("Server", "Account", "x"));
+  EXPECT_TRUE(is_symlink(fs::symlink_status("QDSet.ini")));
+  EXPECT_EQ(read_setting("Server", "Account", ""), "x");
+  EXPECT_EQ(fs::status("elsewhere.ini").permissions(), fs::perms(0640));
+
+  fs::remove("elsewhere.ini");
+  fs::create_symlink("QDSet.ini", "elsewhere.ini");  // a ring cannot be opened, not even by root
   EXPECT_EQ(read_setting_integer("DataServer", "Port", 3006), 3006);
   EXPECT_FALSE(write_setting("DataServer", "Dip", "lost"));
-  EXPECT_TRUE(is_symlink(std::filesystem::symlink_status("QDSet.ini")));
-}
-
-TEST_F(UnreadableSettings, ALinkStaysALink) {
-  std::filesystem::rename("QDSet.ini", "elsewhere.ini");
-  std::filesystem::create_symlink("elsewhere.ini", "QDSet.ini");
-  std::filesystem::permissions("elsewhere.ini", std::filesystem::perms(0640));
-  EXPECT_TRUE(write_setting("Server", "Account", "x"));
-  EXPECT_TRUE(is_symlink(std::filesystem::symlink_status("QDSet.ini")));
-  EXPECT_EQ(read_setting("Server", "Account", ""), "x");
-  EXPECT_EQ(std::filesystem::status("elsewhere.ini").permissions(), std::filesystem::perms(0640));
+  EXPECT_TRUE(is_symlink(fs::symlink_status("QDSet.ini")));
 }
 
 }  // namespace

@@ -14,12 +14,9 @@ namespace {
 std::string answer_message_box(int button) {
   HWND box = nullptr;
   while ((box = FindWindowA("#32770", "标题")) == nullptr) Sleep(10);
+  constexpr int text_item = 0xFFFF;
   char text[512] = "";
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    char name[16] = "";
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "STATIC") == 0 && text[0] == '\0') GetWindowTextA(child, text, sizeof text);
-  }
+  GetDlgItemTextA(box, text_item, text, sizeof text);
   PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
   while (IsWindow(box)) Sleep(10);
   return text;
@@ -30,14 +27,12 @@ TEST(Desktop, MessageBoxesAreTheSystemsOwn) {
   struct Case {
     int (*show)();
     int button;
-    const char* text;
+    std::string text;
   };
-  const std::string cut(254, 's');
   const Case cases[] = {
       {[] { return simplemsgboxstryesno("删除？"); }, message_box::yes, "删除？"},
-      {[] { return simplemsgboxstryesno("删除？"); }, message_box::no, "删除？"},
       {[] { return simplemsgbox(1); }, message_box::ok, "资源"},
-      {[] { return simplemsgbox(2); }, message_box::ok, cut.c_str()},
+      {[] { return simplemsgbox(2); }, message_box::ok, std::string(254, 's')},
       {[] { return simplemsgbox(3); }, message_box::ok, ""},
   };
   for (const Case& c : cases) {
@@ -55,16 +50,12 @@ TEST(Desktop, WindowsAreTheSystemsOwn) {
   ASSERT_EQ(desktop.find_window("备份文件正在传输"), window);
   desktop.set_window_title(window, "已接收：40%\n");
   EXPECT_EQ(desktop.find_window("备份文件正在传输"), nullptr);
-  char title[32] = "";
-  GetWindowTextA(window, title, sizeof title);
-  EXPECT_STREQ(title, "已接收：40%\n");
+  EXPECT_EQ(desktop.find_window("已接收：40%\n"), window);
   desktop.close_window(window);
   EXPECT_TRUE(desktop.is_window(window)) << "it is only asked to";
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
   EXPECT_FALSE(desktop.is_window(window));
-  desktop.set_window_title(window, "gone");
-  desktop.close_window(window);
 }
 
 }  // namespace

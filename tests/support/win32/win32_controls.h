@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "ui/win32/check_list.h"
 #include "ui/win32/combo.h"
 #include "ui/win32/fields.h"
@@ -8,58 +12,111 @@
 
 namespace consoledb::test {
 
-/// A window that holds one control of each kind.
-class ControlWindow {
- public:
-  ControlWindow();
-  ~ControlWindow() { DestroyWindow(parent_); }
-  ControlWindow(const ControlWindow&) = delete;
-  ControlWindow& operator=(const ControlWindow&) = delete;
-
-  HWND add(const char* control_class, DWORD style);
-  HWND add_list();
-
- private:
-  HWND parent_;
+/// A control over a window of the platform's. What cannot be read through the sinks is read from the window, by the
+/// names of the memory controls' members.
+template <class Control>
+struct Readable : Control {
+  explicit Readable(HWND handle) : Control(handle), window(handle) {}
+  ui::Window window;
 };
 
-/// The platform's controls, and what cannot be read through the sinks.
+struct Win32Tree : Readable<ui::Win32Tree> {
+  using Readable::Readable;
+  [[nodiscard]] TVITEMA read(HTREEITEM item) const {
+    static char text[256];
+    TVITEMA read{};
+    read.hItem = item;
+    read.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+    read.stateMask = TVIS_EXPANDED;
+    read.pszText = text;
+    read.cchTextMax = sizeof text;
+    window.send(TVM_GETITEMA, 0, &read);
+    return read;
+  }
+  [[nodiscard]] CString GetItemText(HTREEITEM item) const { return read(item).pszText; }
+  [[nodiscard]] int GetItemImage(HTREEITEM item) const { return read(item).iImage; }
+  [[nodiscard]] int GetSelectedItemImage(HTREEITEM item) const { return read(item).iSelectedImage; }
+  [[nodiscard]] bool IsExpanded(HTREEITEM item) const { return (read(item).state & TVIS_EXPANDED) != 0; }
+};
+
+struct Win32List : Readable<ui::Win32List> {
+  explicit Win32List(HWND handle) : Readable(handle) {
+    window.send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LPARAM{LVS_EX_CHECKBOXES});
+    for (WPARAM column = 0; const char* heading : {"编号", "名称", "时间"}) {
+      LVCOLUMNA insert{};
+      insert.mask = LVCF_TEXT | LVCF_WIDTH;
+      insert.cx = 100;
+      insert.pszText = const_cast<char*>(heading);
+      window.send(LVM_INSERTCOLUMNA, column++, &insert);
+    }
+  }
+  void SelectItem(int row, bool selected) const {
+    LVITEMA change{};
+    change.stateMask = LVIS_SELECTED;
+    change.state = selected ? LVIS_SELECTED : 0;
+    window.send(LVM_SETITEMSTATE, static_cast<WPARAM>(row), &change);
+  }
+};
+
+struct Win32CheckList : ui::Win32CheckList {
+  explicit Win32CheckList(HWND handle) : ui::Win32CheckList(handle), list(handle) {}
+  [[nodiscard]] int GetItemCount() const { return list.GetItemCount(); }
+  [[nodiscard]] CString GetItemText(int row, int column) const { return list.GetItemText(row, column); }
+  [[nodiscard]] int GetItemData(int row) const { return static_cast<int>(list.GetItemData(row)); }
+  [[nodiscard]] int GetCheckbox(int row, int column) const {
+    if (column == 0) return list.GetCheck(row) ? 1 : 0;
+    const CString text = GetItemText(row, column);
+    return text == checked_text ? 1 : text == unchecked_text ? 0 : -1;
+  }
+  Win32List list;
+};
+
+struct Win32Combo : Readable<ui::Win32Combo> {
+  using Readable::Readable;
+  [[nodiscard]] int GetCount() const { return static_cast<int>(window.send(CB_GETCOUNT)); }
+  [[nodiscard]] CString GetLBText(int index) const {
+    char text[256] = "";
+    window.send(CB_GETLBTEXT, static_cast<WPARAM>(index), text);
+    return text;
+  }
+};
+
+struct Win32IPAddress : Readable<ui::Win32IPAddress> {
+  using Readable::Readable;
+  [[nodiscard]] std::uint32_t GetAddress() const {
+    DWORD shown = 0;
+    window.send(IPM_GETADDRESS, 0, &shown);
+    return shown;
+  }
+};
+
+/// The platform's controls, in one window.
 class Win32Controls {
-  ControlWindow window_;
+  HWND parent_ = CreateWindowA("STATIC", "controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
+                               nullptr, nullptr);
+  [[nodiscard]] HWND add(const char* control_class, DWORD style) const {
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES};
+    InitCommonControlsEx(&classes);
+    return CreateWindowA(control_class, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 400, 300, parent_, nullptr, nullptr,
+                         nullptr);
+  }
 
  public:
-  Win32Controls();
-
-  [[nodiscard]] CString text(HTREEITEM item) const { return read(item).text; }
-  [[nodiscard]] int image(HTREEITEM item) const { return read(item).image; }
-  [[nodiscard]] int selected_image(HTREEITEM item) const { return read(item).selected_image; }
-  [[nodiscard]] bool expanded(HTREEITEM item) const { return read(item).expanded; }
-  void select_row(int row) const;
-  [[nodiscard]] int check_rows() const { return ui::Win32List(check_window).GetItemCount(); }
-  [[nodiscard]] CString check_text(int row, int column) const {
-    return ui::Win32List(check_window).GetItemText(row, column);
+  Win32Controls() {
+    // The tree view makes its check boxes only when it gets the style after it was made.
+    const HWND window = tree.window.get();
+    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | TVS_CHECKBOXES);
   }
-  [[nodiscard]] int check_state(int row, int column) const;
-  [[nodiscard]] int check_data(int row) const;
-  [[nodiscard]] int combo_count() const;
-  [[nodiscard]] CString combo_text(int index) const;
-  [[nodiscard]] std::uint32_t shown_address() const;
+  ~Win32Controls() { DestroyWindow(parent_); }
+  Win32Controls(const Win32Controls&) = delete;
+  Win32Controls& operator=(const Win32Controls&) = delete;
 
-  HWND tree_window, list_window, check_window, combo_window, button_window, address_window;
-  ui::Win32Tree tree;
-  ui::Win32List list;
-  ui::Win32CheckList check_list;
-  ui::Win32Combo combo;
-  ui::Win32Button button;
-  ui::Win32IPAddress address;
-
- private:
-  struct TreeItem {
-    CString text;
-    int image, selected_image;
-    bool expanded;
-  };
-  [[nodiscard]] TreeItem read(HTREEITEM item) const;
+  Win32Tree tree{add(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT)};
+  Win32List list{add(WC_LISTVIEWA, LVS_REPORT)};
+  Win32CheckList check_list{add(WC_LISTVIEWA, LVS_REPORT)};
+  Win32Combo combo{add("COMBOBOX", CBS_DROPDOWNLIST)};
+  ui::Win32Button button{add("BUTTON", BS_AUTOCHECKBOX)};
+  Win32IPAddress address{add(WC_IPADDRESSA, 0)};
 };
 
 }  // namespace consoledb::test

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <windows.h>
-
-#include <commctrl.h>
 
 #include "consoledb/lists.h"
 #include "tests/support/win32/win32_controls.h"
@@ -12,18 +9,15 @@ namespace {
 TEST(PlatformsOwnSort, TakesTheComparisonAsItIs) {
   constexpr int rows = 1'000;
   test::Win32Controls controls;
-  ui::Win32List& list = controls.list;
-  list.SetRedraw(false);
+  auto& list = controls.list;
   for (int row = 0; row < rows; ++row) {
     list.InsertItem(row, std::to_string(row * 7919 % rows).c_str());
     list.SetItemData(row, row + 1);
   }
-  list.SetRedraw(true);
   SetListSortRule(0, list_sort::as_integers, 1);
   const PFNLVCOMPARE compare = ListCompareProc;
-  EXPECT_NE(SendMessageA(controls.list_window, LVM_SORTITEMS, reinterpret_cast<WPARAM>(static_cast<CListCtrl*>(&list)),
-                         reinterpret_cast<LPARAM>(compare)),
-            0);
+  const auto itself = reinterpret_cast<WPARAM>(static_cast<CListCtrl*>(&list));
+  EXPECT_NE(list.window.send(LVM_SORTITEMS, itself, reinterpret_cast<LPARAM>(compare)), 0);
   for (int row = 0; row < rows; ++row) EXPECT_EQ(list.GetItemText(row, 0), std::to_string(rows - 1 - row).c_str());
 }
 
