@@ -54,6 +54,12 @@ class StuckDesktop final : public test::FakeDesktop {
   std::atomic<int> round_ = 0;
 };
 
+/// Never destroyed, since a receiver that was given up may still be in it.
+StuckDesktop& stuck_desktop() {
+  static StuckDesktop& instance = *new StuckDesktop;
+  return instance;
+}
+
 class LinkThreads : public test::LinkTest {
  protected:
   LinkThreads() { set_dll_caption_j("w"); }
@@ -103,7 +109,7 @@ TEST_F(LinkThreads, TheStatusFollowsTheServer) {
 }
 
 TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
-  StuckDesktop stuck;
+  StuckDesktop& stuck = stuck_desktop();
   stuck.window = "w ";
   db.desktop = &stuck;
   ServerSide peer = connected();
@@ -124,7 +130,7 @@ TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
 
 TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
   serverlink::limits().stop = 20;
-  StuckDesktop stuck;
+  StuckDesktop& stuck = stuck_desktop();
   stuck.window = "w ";
   db.desktop = &stuck;
   struct Case {
