@@ -12,6 +12,7 @@
 #include "consoledb/serverlink.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
+#include "platform/never_destroyed.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "platform/socket.h"
@@ -173,8 +174,8 @@ using Transfers = std::list<Transfer>;
 
 /// Those that have not been seen to end. The console's thread only.
 Transfers& transfers() {
-  static Transfers& instance = *new Transfers;
-  return instance;
+  static const platform::NeverDestroyed<Transfers> instance;
+  return *instance;
 }
 
 /// Ends the transfers before what they use is destroyed.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "session/global_db.h"
 #include "session/guard.h"
@@ -17,10 +18,9 @@ struct Holder {
   std::shared_ptr<Link> link;
 };
 
-/// Never destroyed, since threads may outlast what is destroyed when the library unloads.
 Holder& holder() {
-  static Holder& instance = *new Holder;
-  return instance;
+  static const platform::NeverDestroyed<Holder> instance;
+  return *instance;
 }
 
 /// The console's thread only: the lock of all links, from the first connect on.

@@ -1,6 +1,7 @@
 #include "serverlink/message_window.h"
 
 #include "consoledb/serverlink.h"
+#include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "session/global_db.h"
 #include "session/guard.h"
@@ -8,10 +9,10 @@
 namespace consoledb {
 namespace {
 
-/// Of global_db.consoleCaption, as far as the library goes. Never destroyed, since threads may outlast what is.
+/// Of global_db.consoleCaption, as far as the library goes.
 platform::OwnedLock& caption_lock() {
-  static platform::OwnedLock& instance = *new platform::OwnedLock;
-  return instance;
+  static const platform::NeverDestroyed<platform::OwnedLock> instance;
+  return *instance;
 }
 
 }  // namespace

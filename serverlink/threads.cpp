@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "consoledb/serverlink.h"
+#include "platform/never_destroyed.h"
 #include "platform/thread.h"
 #include "serverlink/commands.h"
 #include "serverlink/link.h"
@@ -38,8 +39,8 @@ struct Threads {
 };
 
 Threads& threads() {
-  static Threads& instance = *new Threads;
-  return instance;
+  static const platform::NeverDestroyed<Threads> instance;
+  return *instance;
 }
 
 /// Ends the threads before what they use is destroyed.

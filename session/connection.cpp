@@ -7,6 +7,7 @@
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
+#include "platform/never_destroyed.h"
 #include "platform/socket.h"
 #include "platform/stop_signal.h"
 #include "session/global_db.h"
@@ -32,16 +33,14 @@ TimeOuts& time_outs() noexcept {
   return instance;
 }
 
-// Never destroyed, since the receiver may outlast what is destroyed when the library unloads.
-
 Connection& main_db() noexcept {
-  static Connection& connection = *new Connection(global_db.mainDb);
-  return connection;
+  static const platform::NeverDestroyed<Connection> connection(global_db.mainDb);
+  return *connection;
 }
 
 Connection& aux_db() noexcept {
-  static Connection& connection = *new Connection(global_db.auxDb);
-  return connection;
+  static const platform::NeverDestroyed<Connection> connection(global_db.auxDb);
+  return *connection;
 }
 
 void Connection::initialise() {
