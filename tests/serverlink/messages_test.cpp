@@ -90,6 +90,8 @@ TEST_F(ServerMessages, FailuresOfTheLookUpAreLogged) {
   desktop.on_box = [&] { EXPECT_TRUE(usable()) << "the connection is free while the box is shown"; };
   EXPECT_EQ(shown(113, 7).size(), 1U);
   desktop.on_box = nullptr;
+  server.kill_module_connections();
+  EXPECT_EQ(shown(113, 7).size(), 1U) << "over a restored connection";
   desktop.throws = true;
   EXPECT_THAT(shown(113, 7), IsEmpty());
   EXPECT_THAT(shown(111, 0), IsEmpty());
