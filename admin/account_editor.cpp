@@ -4,20 +4,13 @@
 #include "consoledb/admin.h"
 #include "org/dep_walk.h"
 #include "org/tree_items.h"
-#include "session/desktop.h"
+#include "session/installed_desktop.h"
 #include "session/global_db.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::required;
-using session::Row;
-using session::Rows;
 
 namespace {
 
@@ -89,7 +82,7 @@ int get_department_inf_of_account(int* editorBlock, int accountId) noexcept {
 
 namespace {
 
-constexpr session::StatementLine not_saved = "Console!CEditAccountDlg::OnOK() mysql_real_query error:%s\n";
+constexpr StatementLine not_saved = "Console!CEditAccountDlg::OnOK() mysql_real_query error:%s\n";
 
 /// What the editor holds of an account.
 struct Account {
@@ -101,7 +94,7 @@ struct Account {
 /// Writes the account, with a fixed time that marks an account that has not logged on since. So what was known of its
 /// last logon is lost.
 void write_account(const Account& account) {
-  const bool exists = session::has_row(main_db(), "Console!CEditAccountDlg::OnOK() ",
+  const bool exists = has_row(main_db(), "Console!CEditAccountDlg::OnOK() ",
                                        "Select * from QD_sys_AccountMan where ID =%d", account.id);
   if (!exists) {
     execute(not_saved,
@@ -161,7 +154,7 @@ int save_system_account_inf(int id, CString name, CString pass, int isAdmin, int
     write_account(account);
     if (account.id == 0) account.id = find_new_account(account);
     if (account.id == 0) {
-      session::desktop().show_message_box("保存失败！", "提示！", message_box::plain);
+      desktop().show_message_box("保存失败！", "提示！", message_box::plain);
       return 0;
     }
     replace_departments(account.id, departments);

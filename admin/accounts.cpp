@@ -1,25 +1,21 @@
 #include "consoledb/admin.h"
 #include "consoledb/session.h"
-#include "session/deletions.h"
+#include "query/deletions.h"
 #include "session/global_db.h"
-#include "session/guard.h"
-#include "session/list_filler.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "fill/list_row.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 #include "session/role_text.h"
 
 namespace consoledb {
 
-using session::guarded;
-using session::required;
-using session::Row;
-using session::Rows;
 
 namespace {
 
 /// Deletes the account of a row with its powers and logs, and then the row. @return whether the row was removed.
 bool delete_account(CListCtrl& list, int row) {
-  static constexpr session::Deletion<unsigned> deletions[] = {
+  static constexpr Deletion<unsigned> deletions[] = {
       {"Console!CSysAccountListView::OnMenuAccountDel() mysql_real_query error:%s\n",
        "delete from QD_RemoveRecord_AccountLog where AccountID=%u"},
       {"Console!CSysAccountListView::OnMenuAccountDel() mysql_real_query error:%s\n",
@@ -29,7 +25,7 @@ bool delete_account(CListCtrl& list, int row) {
       {"Console!CSysAccountListView::OnMenuAccountDel()3 mysql_real_query error:%s\n",
        "delete from QD_sys_AccountMan_Power where AccountID=%u"},
   };
-  session::delete_in_order(deletions, static_cast<unsigned>(list.GetItemData(row)));
+  delete_in_order(deletions, static_cast<unsigned>(list.GetItemData(row)));
   WriteOpLog("删除登录账户", list.GetItemText(row, 0));
   return list.DeleteItem(row);
 }
@@ -38,13 +34,13 @@ bool delete_account(CListCtrl& list, int row) {
 
 int update_system_account_list(CListCtrl* list) noexcept {
   return guarded("Console!CSysAccountListView::Init()   error:%d\n", 0, [&] {
-    const session::RedrawPause pause(required(list));
-    Rows rows = session::query(session::main_db(), "Console!CSysAccountListView::Init() ",
+    const RedrawPause pause(required(list));
+    Rows rows = query(main_db(), "Console!CSysAccountListView::Init() ",
                                "Select ID,Name,Type,LastIP,LastTime,Remark from QD_sys_AccountMan ");
     int count = 0;
     for (const Row& row : rows) {
-      const CString role = session::role_text(row.integer(2));
-      session::insert_row(*list, count++, {row.text(1), role.GetString(), row.text(3), row.text(4), row.text(5)},
+      const CString role = role_text(row.integer(2));
+      insert_row(*list, count++, {row.text(1), role.GetString(), row.text(3), row.text(4), row.text(5)},
                           row.integer(0));
     }
     return rows.ok() ? count : 0;
@@ -71,7 +67,7 @@ int delete_system_account(CListCtrl* list) noexcept {
 CString get_module_string() noexcept {
   static constexpr const char* modules[] = {"系统配置;", "终端维护;", "补丁分发;", "安全审计;", "行为管理;",
                                             "资产管理;", "移动存储;", "审计日志;", "告警信息;", "文件加密;"};
-  return session::guarded_silently(CString(), [] {
+  return guarded_silently(CString(), [] {
     CString text;
     int bit = 1;
     for (const char* module : modules) {

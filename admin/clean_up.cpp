@@ -1,16 +1,9 @@
 #include "consoledb/admin.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::Row;
-using session::Rows;
-using session::Verbatim;
 
 void get__qd_sys_ClearDb(int* nAccountLogo, int* nAdminOp, int* nArp, int* nBackUp, int* nBackVer, int* nChat,
                          int* nFileDis, int* nFileOp, int* nHD, int* nInet, int* nLeak, int* nLeave, int* nMail,
@@ -20,7 +13,7 @@ void get__qd_sys_ClearDb(int* nAccountLogo, int* nAdminOp, int* nArp, int* nBack
     int* const settings[] = {nAccountLogo, nAdminOp, nArp,  nBackUp, nBackVer, nChat,  nFileDis, nFileOp,
                              nHD,          nInet,    nLeak, nLeave,  nMail,    nNoRun, nPcIn,    nPrint,
                              nRun,         nScreen,  nSeg,  nSoft,   nU,       nURL};
-    for (int* setting : settings) session::required(setting);
+    for (int* setting : settings) required(setting);
     Rows rows = query(main_db(), "Console!CSysDbClearForm::OnInitialUpdate() ",
                       "Select nAccountLogo,nAdminOp,nArp,nBackUp,nBackVer,nChat,nFileDis,nFileOp,nHD,nInet,nLeak,"
                       "nLeave,nMail,nNoRun,nPcIn,nPrint,nRun,nScreen,nSeg,nSoft,nU,nURL from qd_sys_ClearDb");
@@ -45,7 +38,7 @@ void save_qd_sys_ClearDb(int nAccountLogo, int nAdminOp, int nArp, int nBackUp, 
 
 int get_recordset_count(CString table) noexcept {
   return guarded("Console!CSysDbClearForm::GetRecordnum   error:%d\n", 0, [&] {
-    constexpr session::FailureLog log = {"Console!CSysDbClearForm::GetRecordnum   error:%s\n",
+    constexpr FailureLog log = {"Console!CSysDbClearForm::GetRecordnum   error:%s\n",
                                          "Console!CSysDbClearForm::GetRecordnum   error:%s\n"};
     Rows rows = query(main_db(), log, "select count(*) as 'NUM' from %s", Verbatim(table));
     for (const Row& row : rows) return row.integer(0);

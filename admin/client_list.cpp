@@ -2,44 +2,36 @@
 #include "consoledb/session.h"
 #include "org/client_record.h"
 #include "session/account_scope.h"
-#include "session/combo_filler.h"
-#include "session/deletions.h"
-#include "session/guard.h"
-#include "session/list_filler.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "fill/combo.h"
+#include "query/deletions.h"
+#include "query/guard.h"
+#include "fill/list_row.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::guarded;
-using session::main_db;
-using session::required;
-using session::restriction;
-using session::Row;
-using session::Rows;
-using session::Verbatim;
-namespace scope = session::scope;
 
 namespace {
 
 /// Adds the clients that the account may see and that the console's further condition admits.
 void add_clients(CListCtrl& list, const CString& condition) {
   Rows rows =
-      session::query(main_db(), "Console!CUserInfoListView::Init()  ",
+      query(main_db(), "Console!CUserInfoListView::Init()  ",
                      "Select DepName,UserName,PcName,IP,MAC,SecLevel,Name,CliRemark,HDID from "
                      "QD_client_Info,QD_sys_DepartMent,QD_sys_Leader,QD_sys_SecLevel where "
                      "QD_client_Info.DepNameID=QD_sys_DepartMent.ID and QD_sys_Leader.ID=QD_client_Info.dutyID and "
                      "QD_sys_SecLevel.ID=QD_client_Info.SecType%s%s",
                      Verbatim(condition), Verbatim(restriction(scope::listed_clients)));
   for (const Row& row : rows) {
-    session::insert_row_at_top(
+    insert_row_at_top(
         list, {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.text(6), row.text(7)},
         row.integer(8));
   }
 }
 
 void delete_client(int hdid) noexcept {
-  static constexpr session::Deletion<int> deletions[] = {
+  static constexpr Deletion<int> deletions[] = {
       {"Console!CUserInfoListView::OnMenuDel()  mysql_real_query error:%s\n",
        "delete from QD_Policy_RemoveDev where HDID=%d"},
       {"Console!CUserInfoListView::OnMenuDel()1  mysql_real_query error:%s\n",
@@ -55,31 +47,31 @@ void delete_client(int hdid) noexcept {
       {"Console!CUserInfoListView::OnMenuDel()7  mysql_real_query error:%s\n",
        "delete from QD_client_Info where HDID=%d"},
   };
-  session::delete_in_order(deletions, hdid);
+  delete_in_order(deletions, hdid);
 }
 
 }  // namespace
 
 void update_user_inf_list(CListCtrl* list) noexcept {
   guarded("Console!CUserInfoListView::Init()   error:%d\n", [&] {
-    const session::RedrawPause pause(required(list));
+    const RedrawPause pause(required(list));
     add_clients(*list, {});
   });
 }
 
 void update_user_inf_list_use_filter(CListCtrl* list, CString clause) noexcept {
   guarded("Console!CUserInfoListView::Init()   error:%d\n", [&] {
-    const session::RedrawPause pause(required(list));
+    const RedrawPause pause(required(list));
     list->DeleteAllItems();
     add_clients(*list, clause);
   });
 }
 
 void update_filter_user_panel(CComboBox* department, CComboBox* securityLevel, CComboBox* leader) noexcept {
-  constexpr session::FailureLog log = "Console!CUserInfoListView::InitFilter()  ";
+  constexpr FailureLog log = "Console!CUserInfoListView::InitFilter()  ";
   constexpr std::nullopt_t none = std::nullopt;
   guarded("Console!CUserInfoListView::InitFilter()   error:%d\n", [&] {
-    session::fill_combo(department, none, log, "Select ID,DepName from QD_sys_DepartMent%s",
+    fill_combo(department, none, log, "Select ID,DepName from QD_sys_DepartMent%s",
                         Verbatim(restriction(scope::departments)));
   });
   org::fill_security_levels(securityLevel, none, log);
@@ -88,7 +80,7 @@ void update_filter_user_panel(CComboBox* department, CComboBox* securityLevel, C
 
 int update_user_inf_edit(int hdid, CString* pcName, CString* workGroup, CString* userName, CString* remark,
                          CComboBox* department, CComboBox* securityLevel, CComboBox* leader) noexcept {
-  constexpr session::FailureLog log = "Console!CUserInfoListView::OnMenuEdit()  ";
+  constexpr FailureLog log = "Console!CUserInfoListView::OnMenuEdit()  ";
   int department_id = 0;
   int level_id = 0;
   int leader_id = 0;

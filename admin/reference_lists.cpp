@@ -1,38 +1,30 @@
 #include "consoledb/admin.h"
 #include "consoledb/session.h"
-#include "session/guard.h"
-#include "session/list_filler.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "fill/list_row.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::has_row;
-using session::main_db;
-using session::query;
-using session::required;
-using session::Row;
-using session::Rows;
 
 namespace {
 
 constexpr int reserved_row = 1;
 
 /// Adds the rows ID,name,remark of a reference table.
-void fill(CListCtrl& list, session::FailureLog log, session::SqlTemplate<> sql) {
+void fill(CListCtrl& list, FailureLog log, SqlTemplate<> sql) {
   Rows rows = query(main_db(), log, sql);
   for (const Row& row : rows) {
-    if (row.integer(0) != reserved_row) session::insert_row_at_top(list, {row.text(1), row.text(2)}, row.integer(0));
+    if (row.integer(0) != reserved_row) insert_row_at_top(list, {row.text(1), row.text(2)}, row.integer(0));
   }
 }
 
 /// What stands in the way of deleting a row of a reference table. A look-up that fails finds nothing.
 enum Usage { unused = 0, used_by_client = 1, used_by_registration = 2 };
 
-Usage usage(int id, session::FailureLog log, session::SqlTemplate<int> by_client,
-            session::SqlTemplate<int> by_registration) {
+Usage usage(int id, FailureLog log, SqlTemplate<int> by_client,
+            SqlTemplate<int> by_registration) {
   if (has_row(main_db(), log, by_client, id)) return used_by_client;
   return has_row(main_db(), log, by_registration, id) ? used_by_registration : unused;
 }
@@ -41,7 +33,7 @@ Usage usage(int id, session::FailureLog log, session::SqlTemplate<int> by_client
 
 void update_security_list(CListCtrl* list) noexcept {
   guarded("Console!CSeccurityListView::init()   error:%d\n", [&] {
-    const session::RedrawPause pause(required(list));
+    const RedrawPause pause(required(list));
     list->DeleteAllItems();
     fill(*list, "Console!CSeccurityListView::init() ", "Select ID,SecLevel,SecRemark from QD_sys_SecLevel");
   });
@@ -75,7 +67,7 @@ int delete_security_level(CListCtrl* list) noexcept {
 
 void update_leader_list(CListCtrl* list) noexcept {
   guarded("Console!CLeaderPeopleView::Init()   error:%d\n", [&] {
-    const session::RedrawPause pause(required(list));
+    const RedrawPause pause(required(list));
     fill(*list, "Console!CLeaderPeopleView::Init() ", "Select ID,Name,Remark from QD_sys_Leader ");
   });
 }

@@ -2,19 +2,11 @@
 #include <cstring>
 
 #include "consoledb/audit.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::column;
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::required;
-using session::Row;
-using session::Rows;
-using session::Verbatim;
 
 namespace {
 
@@ -85,7 +77,7 @@ void find_chat_msg_bysql(CString sql, CString* text) noexcept {
 }
 
 void del_chat_msg_bysql(CString sql) noexcept {
-  session::execute("Console!CRecordChatFormview::OnButDel()  mysql_real_query error:%s\n", "%s", Verbatim(sql));
+  execute("Console!CRecordChatFormview::OnButDel()  mysql_real_query error:%s\n", "%s", Verbatim(sql));
 }
 
 }  // namespace consoledb

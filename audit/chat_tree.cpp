@@ -3,16 +3,12 @@
 #include "consoledb/audit.h"
 #include "org/dep_walk.h"
 #include "org/tree_items.h"
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::guarded;
-using session::query;
-using session::Row;
-using session::Rows;
 
 namespace {
 
@@ -26,9 +22,9 @@ constexpr int qq_party = 4;
 
 /// The remote parties of a client in one messaging program.
 struct Tool {
-  session::FailureLog log;
-  session::ExceptionLine exception;
-  session::SqlTemplate<int> parties;
+  FailureLog log;
+  ExceptionLine exception;
+  SqlTemplate<int> parties;
   int image;
 };
 
@@ -61,14 +57,14 @@ void insert_chat_tree_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) no
 
 void insert_chat_tree_usr(CTreeCtrl* tree, HTREEITEM depItem, int depId, int /*flag*/) noexcept {
   guarded("Console!CRecordChatFormview::InsertUser   error:%d\n", [&] {
-    const session::RedrawPause pause(session::required(tree));
+    const RedrawPause pause(required(tree));
     struct Client {
       HTREEITEM item;
       int hdid;
     };
     std::vector<Client> clients;
     {
-      Rows rows = query(session::main_db(), "Console!CRecordChatFormview::InsertUser ",
+      Rows rows = query(main_db(), "Console!CRecordChatFormview::InsertUser ",
                         "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d", depId);
       for (const Row& row : rows) {
         const char* user = row.text(0);
@@ -84,10 +80,10 @@ void insert_chat_tree_usr(CTreeCtrl* tree, HTREEITEM depItem, int depId, int /*f
 
 void insert_chat_tree_msg(CTreeCtrl* tree, HTREEITEM clientItem, int hdid) noexcept {
   guarded(tools[0].exception, [&] {
-    const session::RedrawPause pause(session::required(tree));
+    const RedrawPause pause(required(tree));
     for (const Tool& tool : tools) {
       guarded(tool.exception, [&] {
-        Rows rows = query(session::aux_db(), tool.log, tool.parties, hdid);
+        Rows rows = query(aux_db(), tool.log, tool.parties, hdid);
         for (const Row& row : rows) org::append_item(*tree, clientItem, row.text(0), tool.image);
       });
     }

@@ -2,20 +2,15 @@
 
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
-#include "session/list_filler.h"
-#include "session/redraw_pause.h"
+#include "fill/list_row.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::main_db;
-using session::Row;
-using session::Rows;
 
 int is_conn_enable(int hdid) noexcept {
   return guarded("Console!CConnectWarnListView::IsEnable(int nHDID)   error:%d\n", 0, [&] {
-    return session::has_row(session::aux_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
+    return has_row(aux_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
                             "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2", hdid)
                ? 1
                : 0;
@@ -28,7 +23,7 @@ void set_list_connwarn(CListCtrl* list, int max, const char* sql) noexcept {
     CString first, second;
   };
   guarded("Console!CConnectWarnListView::Init()   error:%d\n", [&] {
-    const session::RedrawPause pause(session::required(list));
+    const RedrawPause pause(required(list));
     // Read to the end first, so that a server that waits for the console is not kept waiting by a look-up for each row.
     std::vector<Warning> warnings;
     audit::read_records(sql, {}, max, "Console!CConnectWarnListView::Init()  ", [&](const Row& row) {
@@ -36,14 +31,14 @@ void set_list_connwarn(CListCtrl* list, int max, const char* sql) noexcept {
     });
     for (const Warning& warning : warnings) {
       const char* isolation = is_conn_enable(warning.hdid) != 0 ? "已下发隔离" : "     ";
-      session::insert_row_at_top(*list, {warning.first.GetString(), warning.second.GetString(), isolation}, warning.id);
+      insert_row_at_top(*list, {warning.first.GetString(), warning.second.GetString(), isolation}, warning.id);
     }
   });
 }
 
 int get_connwarn_hdid_byid(int id) noexcept {
   return guarded("Console!CConnectWarnListView::OnMenuGeli()   error:%d\n", 0, [&] {
-    Rows rows = session::query(main_db(), "Console!CConnectWarnListView::OnMenuGeli() ",
+    Rows rows = query(main_db(), "Console!CConnectWarnListView::OnMenuGeli() ",
                                "Select HDID from QD_client_ConnectWarn where ID=%d", id);
     for (const Row& row : rows) return row.integer(0);
     return 0;
@@ -52,7 +47,7 @@ int get_connwarn_hdid_byid(int id) noexcept {
 
 void update_conn_plc_status(int hdid) noexcept {
   guarded("Console!CConnectWarnListView::OnMenuGeli()   error:%d\n", [&] {
-    const auto policies = session::column(main_db(), "Console!CConnectWarnListView::OnMenuGeli()   ",
+    const auto policies = column(main_db(), "Console!CConnectWarnListView::OnMenuGeli()   ",
                                           "Select ID from QD_Policy_Isoalation where HDID=%d", hdid);
     if (!policies) return;
     if (policies->empty()) {
@@ -66,7 +61,7 @@ void update_conn_plc_status(int hdid) noexcept {
 }
 
 int set_pcswitchin_sameno(int id, int same) noexcept {
-  constexpr session::StatementLine line = "CArpFindWarnListView::OnMenuFindNo()   mysql_real_query error:%s\n";
+  constexpr StatementLine line = "CArpFindWarnListView::OnMenuFindNo()   mysql_real_query error:%s\n";
   const bool ran = same != 0 ? execute(line, "Update QD_client_ARPWarn_in set deal=1 where ID=%d", id)
                              : execute(line, "Update QD_client_ARPWarn_in set deal=0 where ID=%d", id);
   return ran ? 0 : 1;

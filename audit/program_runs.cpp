@@ -3,12 +3,11 @@
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
-#include "session/list_filler.h"
-#include "session/redraw_pause.h"
+#include "fill/list_row.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::Row;
 
 namespace {
 
@@ -26,7 +25,7 @@ int minutes_since_midnight() {
 void reset_states(const std::vector<int>& ids) noexcept {
   for (const int id : ids) {
     if (id == 0) break;
-    session::execute("Console!CRunProListView::Init()0  mysql_real_query error:%s\n",
+    execute("Console!CRunProListView::Init()0  mysql_real_query error:%s\n",
                      "update QD_Get_Programe set State=0 where ID =%d", id);
   }
 }
@@ -34,8 +33,8 @@ void reset_states(const std::vector<int>& ids) noexcept {
 }  // namespace
 
 void set_list_apprunaudit(CListCtrl* list, const char* sql) noexcept {
-  session::guarded("Console!CRunProListView::Init()   error:%d\n", [&] {
-    const session::RedrawPause pause(session::required(list));
+  guarded("Console!CRunProListView::Init()   error:%d\n", [&] {
+    const RedrawPause pause(required(list));
     std::vector<int> stale;
     audit::read_records(sql, {}, audit::usual_limit, "Console!CRunProListView::Init()  ", [&](const Row& row) {
       const int id = row.integer(0);
@@ -46,7 +45,7 @@ void set_list_apprunaudit(CListCtrl* list, const char* sql) noexcept {
       if (reported_running && !running && stale.size() < stale_limit) stale.push_back(id);
       const CString start = audit::time_of_day(row.integer(4));
       const CString end = running ? CString("正在运行") : audit::time_of_day(last_report);
-      session::insert_row_at_top(*list, {row.text(1), row.text(2), start.GetString(), end.GetString(), row.text(6)},
+      insert_row_at_top(*list, {row.text(1), row.text(2), start.GetString(), end.GetString(), row.text(6)},
                                  id);
     });
     reset_states(stale);

@@ -1,10 +1,9 @@
 #include "consoledb/audit.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::execute;
 
 void del_fileop_byid(int id) noexcept {
   execute("Console!del_fileop_byid  mysql_real_query error:%s\n", "delete from QD_Get_FileOp where ID=%d", id);
@@ -78,10 +77,10 @@ void del_adminlogonlog_byid(int id) noexcept {
 void del_softinf_byid(int id) noexcept {
   int hdid = 0;
   CString software;
-  session::guarded("Console!CSoftWareListView::OnMenuDelete()   error:%d\n", [&] {
-    session::Rows rows = session::query(session::main_db(), "Console!CSoftWareListView::OnMenuDelete()  ",
+  guarded("Console!CSoftWareListView::OnMenuDelete()   error:%d\n", [&] {
+    Rows rows = query(main_db(), "Console!CSoftWareListView::OnMenuDelete()  ",
                                         "select HDID,SoftName from QD_client_SoftInfo where ID=%d", id);
-    for (const session::Row& row : rows) {
+    for (const Row& row : rows) {
       hdid = row.integer(0);
       software = row.text(1);
       break;

@@ -8,8 +8,8 @@
 
 #include "consoledb/controls.h"
 #include "session/account_scope.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb::audit {
 
@@ -17,9 +17,9 @@ namespace consoledb::audit {
 inline constexpr int usual_limit = 1000;
 
 /// A cell's text for a column of the query; `space` is where it stands if it is not the row's own.
-using CellText = const char* (*)(const session::Row& row, unsigned column, CString& space);
+using CellText = const char* (*)(const Row& row, unsigned column, CString& space);
 
-const char* as_it_is(const session::Row& row, unsigned column, CString& space);
+const char* as_it_is(const Row& row, unsigned column, CString& space);
 
 /// A cell: which column of the query it shows, and how.
 struct Cell {
@@ -29,9 +29,9 @@ struct Cell {
 
 /// One kind of list.
 struct RecordList {
-  session::FailureLog log;
+  FailureLog log;
   std::initializer_list<Cell> cells;                    ///< from the first column of the list on
-  const session::scope::Clause* restriction = nullptr;  ///< behind the query, for accounts that do not see everything
+  const scope::Clause* restriction = nullptr;  ///< behind the query, for accounts that do not see everything
   bool is_emptied_first = false;                        ///< otherwise the console does that
 };
 
@@ -41,12 +41,11 @@ void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noe
 /// Runs the console's query and hands its rows to `take`, up to max + 2: the row that passes the limit is the second
 /// one behind it.
 template <class Take>
-void read_records(const char* sql, const CString& restriction, int max, session::FailureLog log, Take&& take) {
-  using session::Verbatim;
-  session::Rows rows = session::query(session::main_db(), log, "%s%s", Verbatim(CString(&session::required(sql))),
+void read_records(const char* sql, const CString& restriction, int max, FailureLog log, Take&& take) {
+  Rows rows = query(main_db(), log, "%s%s", Verbatim(CString(&required(sql))),
                                       Verbatim(restriction));
   std::int64_t taken_before = 0;
-  for (const session::Row& row : rows) {
+  for (const Row& row : rows) {
     take(row);
     if (taken_before++ > max) break;
   }

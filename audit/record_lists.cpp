@@ -3,15 +3,13 @@
 
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
-#include "session/numbers.h"
+#include "query/numbers.h"
 #include "session/role_text.h"
 
 namespace consoledb {
 
 using audit::fill;
 using audit::usual_limit;
-using session::Row;
-namespace scope = session::scope;
 
 namespace {
 
@@ -45,7 +43,7 @@ const char* further_alarms(const Row& row, unsigned column, CString& /*space*/) 
 const char* always_sent(const Row& /*row*/, unsigned /*column*/, CString& /*space*/) { return "发送"; }
 
 const char* roles(const Row& row, unsigned column, CString& space) {
-  space = session::role_text(row.integer(column));
+  space = role_text(row.integer(column));
   return space.GetString();
 }
 
@@ -53,7 +51,7 @@ const char* roles(const Row& row, unsigned column, CString& space) {
 bool read_date_time(const char* text, std::array<std::int32_t, 6>& numbers) {
   const char* separator = "-- ::";
   for (std::int32_t& number : numbers) {
-    text = session::read_int32(text, number);
+    text = read_int32(text, number);
     if (text == nullptr) return false;
     if (*separator != '\0' && *text++ != *separator++) return false;
   }
@@ -123,12 +121,12 @@ void set_list_clt_offlinercd(CListCtrl* list, int max, const char* sql) noexcept
 }
 
 void filter_clt_offlinercd(CListCtrl* list, int max, const char* clause) noexcept {
-  session::guarded("Console!CRecordClientWarnView::OnMenuitSeclect()   error:%d\n", [&] {
+  guarded("Console!CRecordClientWarnView::OnMenuitSeclect()   error:%d\n", [&] {
     CString sql =
         "Select QD_RemoveWarn_ClientLeave.id,QD_client_Info.UserName,QD_RemoveWarn_ClientLeave.SysAccount,"
         "QD_RemoveWarn_ClientLeave.IP,QD_RemoveWarn_ClientLeave.nTime from QD_RemoveWarn_ClientLeave,QD_client_Info "
         "where QD_RemoveWarn_ClientLeave.HDID=QD_client_Info.HDID";
-    sql += &session::required(clause);
+    sql += &required(clause);
     fill(list, max, sql.GetString(),
          {.log = "Console!CRecordClientWarnView::OnMenuitSeclect()  ", .cells = {{1}, {2}, {3}, {4}}});
   });

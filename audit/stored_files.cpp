@@ -7,20 +7,12 @@
 
 #include "consoledb/audit.h"
 #include "consoledb/session.h"
-#include "session/guard.h"
-#include "session/prepared_blob.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/prepared_blob.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::BlobRows;
-using session::guarded_silently;
-using session::main_db;
-using session::query;
-using session::required;
-using session::Row;
-using session::Rows;
-using session::Verbatim;
 
 namespace {
 
@@ -61,7 +53,7 @@ void get_next_rcd_filepath(CString sql, CStringArray* paths) noexcept {
     required(paths);
     // Nobody is told of a failure, so a part must not be taken for the whole.
     std::vector<CString> found;
-    Rows rows = query(main_db(), session::silent, "%s", Verbatim(sql));
+    Rows rows = query(main_db(), silent, "%s", Verbatim(sql));
     for (const Row& row : rows) found.emplace_back(row.text(0));
     if (!rows.ok()) return false;
     for (CString& path : found) paths->Add(std::move(path));

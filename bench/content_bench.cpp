@@ -6,12 +6,11 @@
 #include "bench/pairs.h"
 #include "consoledb/audit.h"
 #include "consoledb/session.h"
-#include "session/query.h"
+#include "query/query.h"
 
 namespace consoledb::bench {
 namespace {
 
-using session::execute;
 
 constexpr int client = 2'000'000'000;
 constexpr const char* party = "party";

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "session/connection.h"
+#include "query/connection.h"
 
 namespace consoledb::bench {
 

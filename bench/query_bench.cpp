@@ -1,7 +1,7 @@
 /// @file
 /// Streaming a long result, and filling a list with it, against the bare client.
 
-#include "session/query.h"
+#include "query/query.h"
 
 #include <string>
 
@@ -50,11 +50,6 @@ int run_bare(const std::string& sql) {
 
 namespace {
 
-using session::main_db;
-using session::query;
-using session::Row;
-using session::Rows;
-using session::silent;
 
 constexpr int columns = 6;
 
@@ -66,7 +61,7 @@ std::string six_columns(int count) {
 
 void stream(int count) {
   const CString sql(six_columns(count));
-  Rows result = query(main_db(), silent, "%s", session::Verbatim(sql));
+  Rows result = query(main_db(), silent, "%s", Verbatim(sql));
   for (const Row& row : result) {
     for (unsigned column = 0; column < columns; ++column) benchmark::DoNotOptimize(row.text(column));
   }
@@ -75,7 +70,7 @@ void stream(int count) {
 void fill_list(int count) {
   ui::MemoryList list({"1", "2", "3", "4", "5", "6"});
   const CString sql(six_columns(count));
-  Rows result = query(main_db(), silent, "%s", session::Verbatim(sql));
+  Rows result = query(main_db(), silent, "%s", Verbatim(sql));
   for (const Row& row : result) {
     list.InsertItem(0, row.text(0));
     for (unsigned column = 1; column < columns; ++column)

@@ -1,13 +1,13 @@
 /// @file
 /// The check that a value stays a value, and the formatting before it.
 
-#include "session/statement.h"
+#include "query/statement.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 const std::string value(60, 'v');
@@ -30,4 +30,4 @@ void CheckingAStatement(benchmark::State& state) {
 BENCHMARK(CheckingAStatement);
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb

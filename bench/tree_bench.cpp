@@ -3,7 +3,7 @@
 
 #include "bench/pairs.h"
 #include "consoledb/org.h"
-#include "session/query.h"
+#include "query/query.h"
 #include "ui/memory/tree.h"
 
 namespace consoledb::bench {
@@ -14,9 +14,9 @@ constexpr int own_questions = 2;
 
 int statements_sent() {
   int sent = 0;
-  for (session::Connection* connection : {&session::main_db(), &session::aux_db()}) {
-    session::Rows rows = session::query(*connection, session::silent, "show session status like 'Questions'");
-    for (const session::Row& row : rows) sent += row.integer(1);
+  for (Connection* connection : {&main_db(), &aux_db()}) {
+    Rows rows = query(*connection, silent, "show session status like 'Questions'");
+    for (const Row& row : rows) sent += row.integer(1);
   }
   return sent;
 }

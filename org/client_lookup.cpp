@@ -1,11 +1,10 @@
 #include "consoledb/org.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
 int get_usr_ip_name(int hdid, CString* ip, CString* name) noexcept {
-  using namespace session;
   return guarded("Console!CSelectDepUserDlg::InsertUser   error:%d\n", 0, [&] {
     CString& address = required(ip);
     CString& user_name = required(name);

@@ -1,24 +1,19 @@
 #include "org/client_record.h"
 
 #include "consoledb/org.h"
-#include "session/combo_filler.h"
-#include "session/deletions.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "fill/combo.h"
+#include "query/deletions.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::fill_combo;
-using session::guarded;
-using session::required;
-using session::Row;
-using session::Rows;
 
 namespace org {
 
-bool read_client(int hdid, session::FailureLog log, const ClientRecord& record) {
-  Rows rows = session::query(
-      session::main_db(), log,
+bool read_client(int hdid, FailureLog log, const ClientRecord& record) {
+  Rows rows = query(
+      main_db(), log,
       "Select PcName,WorkGroup,UserName,CliRemark,DepNameID,SecType,dutyID from QD_client_Info where HDID=%d", hdid);
   for (const Row& row : rows) {
     // What may fail comes first, so that nothing is half read.
@@ -35,22 +30,22 @@ bool read_client(int hdid, session::FailureLog log, const ClientRecord& record) 
   return rows.ok();
 }
 
-bool write_client(int hdid, session::StatementLine line, const CString& user_name, const CString& remark,
+bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark,
                   int responsible_person, int security_level, int department) noexcept {
-  return session::execute(
+  return execute(
       line, "update QD_client_Info set UserName='%s',CliRemark='%s',dutyID=%d,SecType=%d,DepNameID=%d where HDID=%d",
       user_name, remark, responsible_person, security_level, department, hdid);
 }
 
-void fill_departments(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+void fill_departments(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
   fill_combo(combo, wanted, log, "Select ID,DepName from QD_sys_DepartMent");
 }
 
-void fill_security_levels(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+void fill_security_levels(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
   fill_combo(combo, wanted, log, "Select ID,SecLevel from QD_sys_SecLevel");
 }
 
-void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept {
+void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
   fill_combo(combo, wanted, log, "Select ID,Name from QD_sys_Leader");
 }
 
@@ -86,7 +81,7 @@ void init_leader(CComboBox* combo, int leaderId) noexcept {
 
 void delete_usr_inf(int hdid) noexcept {
   // The stems that are used again, and the first statement that runs again at the end, are as they must be.
-  static constexpr session::Deletion<int> deletions[] = {
+  static constexpr Deletion<int> deletions[] = {
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()  mysql_real_query error:%s\n",
        "delete from QD_client_Info where HDID=%d"},
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()  mysql_real_query error:%s\n",
@@ -104,7 +99,7 @@ void delete_usr_inf(int hdid) noexcept {
       {"Console!CUserTreeView::OnMenuDeleteUserinfo()6  mysql_real_query error:%s\n",
        "delete from QD_client_Info where HDID=%d"},
   };
-  session::delete_in_order(deletions, hdid);
+  delete_in_order(deletions, hdid);
 }
 
 }  // namespace consoledb

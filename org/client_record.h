@@ -7,7 +7,7 @@
 
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
-#include "session/error_log.h"
+#include "query/error_log.h"
 
 namespace consoledb::org {
 
@@ -23,15 +23,15 @@ struct ClientRecord {
 };
 
 /// No such client leaves the record as it is. @return whether the look-up ran. @throws UnreadableResult
-bool read_client(int hdid, session::FailureLog log, const ClientRecord& record);
+bool read_client(int hdid, FailureLog log, const ClientRecord& record);
 
 /// Writes what an editor changes. @return whether that succeeded.
-bool write_client(int hdid, session::StatementLine line, const CString& user_name, const CString& remark,
+bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark,
                   int responsible_person, int security_level, int department) noexcept;
 
 // Each appends all rows of its table to a combo box and selects the wanted one.
-void fill_departments(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept;
-void fill_security_levels(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept;
-void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, session::FailureLog log) noexcept;
+void fill_departments(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
+void fill_security_levels(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
+void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
 
 }  // namespace consoledb::org

@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "consoledb/org.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::aux_db;
-using session::guarded;
-using session::query;
-using session::required;
-using session::Row;
-using session::Rows;
-using session::silent;
 
 namespace org {
 
@@ -29,7 +22,7 @@ DepartmentCounter::Department DepartmentCounter::read(int department) {
     if (!rows.ok()) read.own = {};
   });
   guarded("Console!CClientTreeCtrl::GetDepUserNum    error:%d\n", [&] {
-    auto children = session::column(aux_db(), "Console!CClientTreeCtrl::GetDepUserNum1  ",
+    auto children = column(aux_db(), "Console!CClientTreeCtrl::GetDepUserNum1  ",
                                     "Select ID from QD_sys_DepartMent where ParentsDepID=%d", department);
     if (children) read.children = *std::move(children);
   });

@@ -2,13 +2,11 @@
 
 #include "consoledb/org.h"
 #include "consoledb/session.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
 
 int new_dep(CString name, int parentDepId) noexcept {
   return execute("Console!CMainFrame::OnNewdepartment()   mysql_real_query error:%s\n",
@@ -31,7 +29,6 @@ void delete_dep(int depId) noexcept {
 }
 
 int is_dep_exist(int depId, char* name) noexcept {
-  using namespace session;
   return guarded("Console!CMainFrame::OnRename()   error:%d\n", 0, [&] {
     char& buffer = required(name);
     Rows rows = query(main_db(), "Console!CMainFrame::OnRename()   ",

@@ -2,28 +2,18 @@
 
 #include "consoledb/org.h"
 #include "org/tree_items.h"
-#include "org/tree_search.h"
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "fill/item_index.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::has_row;
-using session::main_db;
-using session::query;
-using session::RedrawPause;
-using session::required;
-using session::Row;
-using session::Rows;
-using session::silent;
 
 namespace {
 
 /// @return whether all client states were read.
-bool refresh_client_images(CTreeCtrl& tree, const org::ItemIndex& items) {
+bool refresh_client_images(CTreeCtrl& tree, const ItemIndex& items) {
   Rows rows =
       query(main_db(), "Console!CClientTreeCtrl::BrushState()  ", "select HDID,Clientstate from QD_client_Info");
   for (const Row& row : rows) {
@@ -35,7 +25,7 @@ bool refresh_client_images(CTreeCtrl& tree, const org::ItemIndex& items) {
   return rows.ok();
 }
 
-void refresh_department_labels(CTreeCtrl& tree, const org::ItemIndex& items) {
+void refresh_department_labels(CTreeCtrl& tree, const ItemIndex& items) {
   struct Department {
     int id;
     CString name;
@@ -56,7 +46,7 @@ void refresh_department_labels(CTreeCtrl& tree, const org::ItemIndex& items) {
 }
 
 /// The number in the first column of the first row, 0 on any failure.
-int number_of_clients(session::SqlTemplate<> sql) noexcept {
+int number_of_clients(SqlTemplate<> sql) noexcept {
   return guarded("Console!CClientTreeCtrl::Change()   error:%d\n", 0, [&] {
     Rows rows = query(main_db(), "Console!CClientTreeCtrl::Change()  ", sql);
     const auto first = rows.begin();
@@ -69,7 +59,7 @@ int number_of_clients(session::SqlTemplate<> sql) noexcept {
 void refreshtree(CTreeCtrl* tree) noexcept {
   guarded("Console!CClientTreeCtrl::BrushState()   error:%d\n", [&] {
     const RedrawPause pause(required(tree));
-    const org::ItemIndex items(*tree);
+    const ItemIndex items(*tree);
     if (refresh_client_images(*tree, items)) refresh_department_labels(*tree, items);
   });
 }
@@ -92,7 +82,7 @@ int get_online_client_num() noexcept {
 
 int is_have_rule(int kind, int id) noexcept {
   const bool is_client = kind == org::image::online || kind == org::image::offline;
-  return session::guarded_silently(0, [&] {
+  return guarded_silently(0, [&] {
     const bool storage_rule =
         is_client ? has_row(main_db(), silent, "select * from QD_Policy_RemoveDev where HDID=%d", id)
                   : has_row(main_db(), silent,
@@ -110,7 +100,7 @@ int is_have_rule(int kind, int id) noexcept {
 }
 
 int IsSecUser(int hdid) noexcept {
-  return session::guarded_silently(
+  return guarded_silently(
       0, [&] { return has_row(main_db(), silent, "select * from SEC_POLICY_DEPLOY where UID=%d", hdid) ? 1 : 0; });
 }
 

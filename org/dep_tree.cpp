@@ -3,19 +3,12 @@
 #include "org/dep_walk.h"
 #include "org/tree_items.h"
 #include "session/account_scope.h"
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::RedrawPause;
-using session::required;
-using session::Row;
-using session::Rows;
 
 namespace {
 
@@ -28,9 +21,9 @@ HTREEITEM insert_client(CTreeCtrl& tree, HTREEITEM parent, const Row& row, int l
 }
 
 void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int department, int label_mode, int select_hdid) {
-  constexpr session::FailureLog log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
+  constexpr FailureLog log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
   Rows rows =
-      session::sees_every_department()
+      sees_every_department()
           ? query(main_db(), log,
                   "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d ORDER BY UserName",
                   department)

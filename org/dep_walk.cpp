@@ -3,16 +3,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb::org {
 
-using session::guarded;
-using session::query;
-using session::Row;
-using session::Rows;
 
 namespace {
 
@@ -26,7 +22,7 @@ struct PendingDepartment {
 std::vector<PendingDepartment> insert_sub_departments(const PendingDepartment& above, const DepartmentTree& kind,
                                                       std::unordered_set<int>& met) {
   std::vector<PendingDepartment> inserted;
-  Rows rows = query(session::main_db(), kind.log,
+  Rows rows = query(main_db(), kind.log,
                     "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", above.id);
   for (const Row& row : rows) {
     const int id = row.integer(0);
@@ -40,7 +36,7 @@ std::vector<PendingDepartment> insert_sub_departments(const PendingDepartment& a
 }  // namespace
 
 void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) {
-  const session::RedrawPause pause(session::required(tree));
+  const RedrawPause pause(required(tree));
   std::unordered_set<int> met{parent_id};
 
   // A stack of what is still to be done instead of recursion: departments may be nested thousands deep.

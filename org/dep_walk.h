@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "consoledb/controls.h"
-#include "session/error_log.h"
+#include "query/error_log.h"
 
 namespace consoledb::org {
 
 /// How one kind of tree shows departments.
 struct DepartmentTree {
-  session::FailureLog log;
-  session::ExceptionLine exception;
+  FailureLog log;
+  ExceptionLine exception;
   /// Appends a department's item.
   std::function<HTREEITEM(HTREEITEM parent, const char* name, int id)> append;
   /// Called with a department's item before what is below it is inserted; none where the tree shows no clients.

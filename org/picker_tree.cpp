@@ -2,17 +2,12 @@
 #include "org/dep_walk.h"
 #include "org/tree_items.h"
 #include "session/account_scope.h"
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::Row;
-using session::Rows;
 
 void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
   guarded("Console!CSelectDepUserDlg::InsertDep   error:%d\n", [&] {
@@ -31,10 +26,10 @@ void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept
 
 void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId) noexcept {
   guarded("Console!CSelectDepUserDlg::InsertUser   error:%d\n", [&] {
-    const session::RedrawPause pause(session::required(tree));
-    constexpr session::FailureLog log = "Console!CSelectDepUserDlg::InsertUser  ";
+    const RedrawPause pause(required(tree));
+    constexpr FailureLog log = "Console!CSelectDepUserDlg::InsertUser  ";
     Rows rows =
-        session::sees_every_department()
+        sees_every_department()
             ? query(
                   main_db(), log,
                   "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where Clientstate>0 and DepNameID=%d",

@@ -2,7 +2,7 @@
 
 #include "consoledb/controls.h"
 #include "org/dep_count.h"
-#include "session/query.h"
+#include "query/query.h"
 
 namespace consoledb::org {
 

@@ -20,9 +20,9 @@
 #include "platform/thread.h"
 #include "serverlink/file_reception.h"
 #include "serverlink/link.h"
-#include "session/desktop.h"
-#include "session/guard.h"
-#include "session/numbers.h"
+#include "session/installed_desktop.h"
+#include "query/guard.h"
+#include "query/numbers.h"
 
 namespace consoledb {
 namespace {
@@ -35,7 +35,7 @@ struct Order {
 
   std::int32_t values[2];
   CString path;
-  Desktop& desktop = session::desktop();
+  Desktop& desktop = consoledb::desktop();
   platform::StopSignal stop;
 };
 
@@ -94,7 +94,7 @@ class LocalFile final : public serverlink::FileTarget {
 std::uint32_t server_address() {
   constexpr std::size_t longest = 15;
   const std::string text = platform::read_setting("Server", "Sip", "").substr(0, longest);
-  return static_cast<std::uint32_t>(session::to_int32(text.c_str()));
+  return static_cast<std::uint32_t>(to_int32(text.c_str()));
 }
 
 CString dotted(std::uint32_t address) {
@@ -155,7 +155,7 @@ class Transfer final : public BackupTransfer {
  public:
   explicit Transfer(std::shared_ptr<Order> order)
       : order_(std::move(order)), thread_(std::make_shared<platform::Thread>([owned = order_] {
-          session::guarded("Console!ThreadRecvBkFile   error:%d\n", [&] { fetch(*owned); });
+          guarded("Console!ThreadRecvBkFile   error:%d\n", [&] { fetch(*owned); });
         })) {}
 
   bool wait(int milliseconds) noexcept override {
@@ -211,8 +211,8 @@ void free_ended_transfers() {
 }  // namespace
 
 BackupTransfer* StartRecvBKFile(const void* request) noexcept {
-  return session::guarded("Console!ThreadRecvBkFile   error:%d\n", static_cast<BackupTransfer*>(nullptr), [&] {
-    auto order = std::make_shared<Order>(&session::required(static_cast<const char*>(request)));
+  return guarded("Console!ThreadRecvBkFile   error:%d\n", static_cast<BackupTransfer*>(nullptr), [&] {
+    auto order = std::make_shared<Order>(&required(static_cast<const char*>(request)));
     static const AtUnload at_unload;
     platform::stay_loaded();
     free_ended_transfers();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "session/numbers.h"
+#include "query/numbers.h"
 
 namespace consoledb::serverlink {
 namespace {
@@ -26,7 +26,7 @@ std::optional<std::int32_t> read_file_size(ByteSource& source, FileTarget& targe
   }
   if (outcome != Outcome::bytes) return 0;
   text.at(count) = '\0';
-  return session::to_int32(text.data());
+  return to_int32(text.data());
 }
 
 FileEnding read_file(ByteSource& source, FileTarget& target, std::int32_t size) {

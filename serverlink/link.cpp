@@ -7,7 +7,7 @@
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "session/global_db.h"
-#include "session/guard.h"
+#include "query/guard.h"
 
 namespace consoledb::serverlink {
 namespace {
@@ -44,7 +44,7 @@ void replace_link(std::shared_ptr<Link> link) {
 /// Ends the link when the library unloads, before the session object is destroyed.
 struct AtUnload {
   ~AtUnload() {
-    session::guarded_silently(false, [] {
+    guarded_silently(false, [] {
       replace_link(nullptr);
       return true;
     });
@@ -79,7 +79,7 @@ Limits& limits() noexcept {
 }
 
 std::shared_ptr<Link> current_link() noexcept {
-  return session::guarded_silently(std::shared_ptr<Link>(), [] {
+  return guarded_silently(std::shared_ptr<Link>(), [] {
     const platform::Holding holding(holder().lock);
     return holder().link;
   });

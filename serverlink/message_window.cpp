@@ -4,7 +4,7 @@
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "session/global_db.h"
-#include "session/guard.h"
+#include "query/guard.h"
 
 namespace consoledb {
 namespace {
@@ -18,7 +18,7 @@ platform::OwnedLock& caption_lock() {
 }  // namespace
 
 void set_dll_caption_j(CString caption) noexcept {
-  session::guarded_silently(false, [&] {
+  guarded_silently(false, [&] {
     caption += " ";
     const platform::Holding holding(caption_lock());
     global_db.consoleCaption = std::move(caption);

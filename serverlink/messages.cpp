@@ -7,8 +7,8 @@
 #include "platform/last_error.h"
 #include "platform/paths.h"
 #include "serverlink/message_window.h"
-#include "session/guard.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/query.h"
 
 namespace consoledb::serverlink {
 namespace {
@@ -42,14 +42,14 @@ void answer_to_remote_assistance(Desktop& desktop, const platform::StopSignal& s
 
 /// The name of a client, on the connection that the console's thread uses; it is free again on return.
 std::optional<CString> user_name(int hdid, const platform::StopSignal& stop) {
-  session::Rows rows = session::query_unless(stop, session::main_db(), "Console!ReceiveThread(LPVOID Lparam)113  ",
+  Rows rows = query_unless(stop, main_db(), "Console!ReceiveThread(LPVOID Lparam)113  ",
                                              "Select UserName from QD_client_Info where HDID=%d", hdid);
-  for (const session::Row& row : rows) return row.text(0);
+  for (const Row& row : rows) return row.text(0);
   return std::nullopt;
 }
 
 void remote_message_was_received(Desktop& desktop, int hdid, const platform::StopSignal& stop) noexcept {
-  session::guarded("Console!ReceiveThread(LPVOID Lparam)113   error:%d\n", [&] {
+  guarded("Console!ReceiveThread(LPVOID Lparam)113   error:%d\n", [&] {
     const std::optional<CString> name = user_name(hdid, stop);
     if (!name || stop.raised()) return;
     CString text;
@@ -101,7 +101,7 @@ void handle(const Message& message, Desktop& desktop, const platform::StopSignal
 
 void write_debug_text(Desktop& desktop, const platform::StopSignal& stop, const char* format) noexcept {
   if (stop.raised()) return;
-  session::guarded_silently(false, [&] {
+  guarded_silently(false, [&] {
     CString text;
     text.Format(format, platform::last_error());
     desktop.write_debug_text(text.GetString());

@@ -9,8 +9,8 @@
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "serverlink/receiver.h"
-#include "session/desktop.h"
-#include "session/guard.h"
+#include "session/installed_desktop.h"
+#include "query/guard.h"
 
 namespace consoledb {
 namespace {
@@ -20,7 +20,7 @@ using platform::Thread;
 /// What the threads of one start share, and own: one that was given up keeps it, and its raised signal.
 struct Run {
   platform::StopSignal stop;
-  Desktop& desktop = session::desktop();
+  Desktop& desktop = consoledb::desktop();
 };
 
 constexpr std::size_t thread_count = 4;
@@ -51,14 +51,14 @@ struct AtUnload {
 }  // namespace
 
 int start_recv_thread() noexcept {
-  return session::guarded_silently(0, [] {
+  return guarded_silently(0, [] {
     static const AtUnload at_unload;
     Threads& all = threads();
     if (all.run == nullptr) all.run = std::make_shared<Run>();
     platform::stay_loaded();
     bool all_run = true;
     for (std::size_t i = 0; i < thread_count; ++i) {
-      all_run = session::guarded_silently(false, [&] {
+      all_run = guarded_silently(false, [&] {
         if (all.records[i] == nullptr)
           all.records[i] = std::make_unique<Thread>([run = all.run, body = bodies[i]] { body(*run); });
         return all_run;
@@ -70,7 +70,7 @@ int start_recv_thread() noexcept {
 }
 
 int stop_recv_thread() noexcept {
-  return session::guarded_silently(0, [] {
+  return guarded_silently(0, [] {
     // Taken out first, since a window that is served during the waits may start or stop threads.
     Threads all = std::exchange(threads(), {});
     global_db.recvThread = -1;

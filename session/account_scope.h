@@ -1,9 +1,9 @@
 #pragma once
 
 #include "session/global_db.h"
-#include "session/statement.h"
+#include "query/statement.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Whether the logged-on account sees every department: it is an administrator. Any other account sees what
 /// QD_sys_AccountMan_Power grants it. Asked whenever a statement is built, so that a changed role counts at once.
@@ -36,4 +36,4 @@ inline CString restriction(scope::Clause clause) {
   return CString(Statement(clause.sql(), account).text());
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "consoledb/lists.h"
-#include "session/guard.h"
-#include "session/numbers.h"
+#include "query/guard.h"
+#include "query/numbers.h"
 
 namespace consoledb {
 namespace {
@@ -21,9 +21,9 @@ std::int64_t minutes_of_day(const char* text) {
   constexpr std::string_view hour_mark = "点";
   std::int32_t hours = 0;
   std::int32_t minutes = 0;
-  text = session::read_int32(text, hours);
+  text = read_int32(text, hours);
   if (text == nullptr || !std::string_view(text).starts_with(hour_mark)) return 0;
-  if (session::read_int32(text + hour_mark.size(), minutes) == nullptr) return 0;
+  if (read_int32(text + hour_mark.size(), minutes) == nullptr) return 0;
   return std::int64_t{hours} * 60 + minutes;
 }
 
@@ -36,7 +36,7 @@ int difference(std::int64_t first, std::int64_t second) {
 int compare(const CString& first, const CString& second) {
   switch (sort_rule.type) {
     case list_sort::as_integers:
-      return difference(session::to_int32(first.GetString()), session::to_int32(second.GetString()));
+      return difference(to_int32(first.GetString()), to_int32(second.GetString()));
     case list_sort::as_times_of_day:
       return difference(minutes_of_day(first.GetString()), minutes_of_day(second.GetString()));
     default: {
@@ -58,9 +58,9 @@ int SetListSortRule(int column, int type, int descending) noexcept {
 }
 
 int ListCompareProc(std::intptr_t data1, std::intptr_t data2, std::intptr_t list) noexcept {
-  return session::guarded_silently(0, [&] {
+  return guarded_silently(0, [&] {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the platform's callback carries the list as a number
-    const CListCtrl& rows = session::required(reinterpret_cast<const CListCtrl*>(list));
+    const CListCtrl& rows = required(reinterpret_cast<const CListCtrl*>(list));
     const int d = compare(text_of(rows, data1), text_of(rows, data2));
     return sort_rule.descending ? -d : d;
   });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 /// The offset behind the characters of `set` that begin at `at`.
@@ -42,4 +42,4 @@ std::string without_conversions(std::string_view text) {
   return result;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

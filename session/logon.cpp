@@ -6,19 +6,12 @@
 #include "platform/local_time.h"
 #include "platform/settings_file.h"
 #include "session/global_db.h"
-#include "session/guard.h"
+#include "query/guard.h"
 #include "session/log_text.h"
-#include "session/query.h"
+#include "query/query.h"
 
 namespace consoledb {
 
-using session::execute;
-using session::guarded;
-using session::main_db;
-using session::query;
-using session::Row;
-using session::Rows;
-using session::silent;
 
 namespace {
 
@@ -83,8 +76,8 @@ int WriteOpLog(CString opType, CString opObject) noexcept {
         "insert into QD_RemoveRecord_AdminOp(AccountID,OpType,OpObject,nTime) values(%d,'%s','%s','%s')";
     if (!execute("Console!WriteOpLog   mysql_real_query error:%s\n", sql, global_db.accountId, opType, opObject,
                  time)) {
-      const session::SqlValue values[] = {global_db.accountId, opType, opObject, time};
-      WriteLog("%s", session::without_conversions(session::Statement(sql, values).text()).c_str());
+      const SqlValue values[] = {global_db.accountId, opType, opObject, time};
+      WriteLog("%s", without_conversions(Statement(sql, values).text()).c_str());
     }
     return 1;
   });

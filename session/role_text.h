@@ -2,7 +2,7 @@
 
 #include "consoledb/cstring.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// The names of the roles that an account's type has.
 inline CString role_text(int type) {
@@ -13,4 +13,4 @@ inline CString role_text(int type) {
   return text;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -2,11 +2,11 @@
 
 #include "platform/host_address.h"
 #include "platform/last_error.h"
-#include "session/connection.h"
+#include "query/connection.h"
 #include "session/global_db.h"
-#include "session/guard.h"
-#include "session/numbers.h"
-#include "session/query.h"
+#include "query/guard.h"
+#include "query/numbers.h"
+#include "query/query.h"
 
 namespace consoledb {
 
@@ -29,27 +29,27 @@ namespace {
 /// Table names appear in two spellings, so the server must fold their case.
 void check_table_name_case() {
   static bool told = false;
-  session::Rows rows = session::query(session::main_db(), session::silent, "select @@lower_case_table_names");
-  for (const session::Row& row : rows) {
+  Rows rows = query(main_db(), silent, "select @@lower_case_table_names");
+  for (const Row& row : rows) {
     if (row.integer(0) == 1 || std::exchange(told, true)) continue;
     WriteLog("Console!connect_batabase_server  lower_case_table_names is %d on the server, it must be 1\n",
              row.integer(0));
   }
 }
 
-void settle(session::Connection& connection) {
-  session::Exchange exchange(connection);
+void settle(Connection& connection) {
+  Exchange exchange(connection);
   exchange.reconnect_automatically();
-  exchange.send(session::Statement("set names 'gbk'", {}));
+  exchange.send(Statement("set names 'gbk'", {}));
 }
 
 }  // namespace
 
 void init_database_server(void* resourceModule, CString caption) noexcept {
   platform::start_sockets();
-  session::guarded_silently(false, [] {
-    session::main_db().initialise();
-    session::aux_db().initialise();
+  guarded_silently(false, [] {
+    main_db().initialise();
+    aux_db().initialise();
     return true;
   });
   msgCaption = std::move(caption);
@@ -57,13 +57,12 @@ void init_database_server(void* resourceModule, CString caption) noexcept {
 }
 
 int connect_batabase_server(CString host, CString user, CString password, int port) noexcept {
-  using session::ConnectResult;
-  session::Connection& main = session::main_db();
-  session::Connection& aux = session::aux_db();
+  Connection& main = main_db();
+  Connection& aux = aux_db();
   bool main_stands = false;
   CString main_error;
   try {
-    const session::Login login{host, user, password, static_cast<unsigned>(port)};
+    const Login login{host, user, password, static_cast<unsigned>(port)};
     const ConnectResult main_result = main.connect(login, main_error);
     if (main_result == ConnectResult::already_connected) return 1;
     main_stands = main_result == ConnectResult::connected;
@@ -95,8 +94,8 @@ DatabaseSession* get_global_initdb() noexcept { return &global_db; }
 
 SystemDatabaseInfo* get_global_sys_db_inf() noexcept {
   static SystemDatabaseInfo info;
-  session::guarded_silently(false, [] {
-    const auto address = static_cast<std::uint32_t>(session::to_int32(global_db.sysSvrIp.GetString()));
+  guarded_silently(false, [] {
+    const auto address = static_cast<std::uint32_t>(to_int32(global_db.sysSvrIp.GetString()));
     info.sysSvrIp.Format("%d.%d.%d.%d", static_cast<int>(address >> 24), static_cast<int>(address >> 16 & 255),
                          static_cast<int>(address >> 8 & 255), static_cast<int>(address & 255));
     info.accountId = global_db.accountId;

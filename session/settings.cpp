@@ -2,11 +2,10 @@
 
 #include "consoledb/session.h"
 #include "platform/settings_file.h"
-#include "session/guard.h"
+#include "query/guard.h"
 
 namespace consoledb {
 
-using session::guarded_silently;
 
 namespace {
 
@@ -29,8 +28,8 @@ int get_database_svr_port() noexcept {
                           [] { return platform::read_setting_integer("DataServer", "Port", default_port); });
 }
 
-CString get_database_account() noexcept { return session::fixed_account; }
-CString get_database_password() noexcept { return session::fixed_password; }
+CString get_database_account() noexcept { return fixed_account; }
+CString get_database_password() noexcept { return fixed_password; }
 
 CString get_system_svr_ip_dword() noexcept { return read("Server", "Sip", "127.0.0.1"); }
 void set_system_svr_ip(CString address) noexcept { write("Server", "Sip", address); }

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace consoledb::session {
+namespace consoledb {
 
 inline constexpr const char* fixed_account = "moraAdmin";
 inline constexpr const char* fixed_password = "ka47mp";
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -2,9 +2,9 @@
 
 #include "consoledb/lists.h"
 #include "platform/paths.h"
-#include "session/desktop.h"
-#include "session/gbk.h"
-#include "session/guard.h"
+#include "session/installed_desktop.h"
+#include "query/gbk.h"
+#include "query/guard.h"
 
 namespace consoledb {
 namespace {
@@ -17,7 +17,7 @@ CString cut_heading(const CString& heading) {
   const std::string_view text = heading.view();
   std::size_t length = 0;
   while (length < text.size()) {
-    const bool pair = length + 1 < text.size() && session::is_gbk_pair(text[length], text[length + 1]);
+    const bool pair = length + 1 < text.size() && is_gbk_pair(text[length], text[length + 1]);
     const std::size_t next = length + (pair ? 2 : 1);
     if (next > most) break;
     length = next;
@@ -40,9 +40,9 @@ void copy_list(const CListCtrl& list, Spreadsheet& sheet) {
 }  // namespace
 
 CString ExportExcelFile(CListCtrl* list) noexcept {
-  return session::guarded("Console!ExportExcelFile   error:%d\n", CString(), [&] {
-    const CListCtrl& source = session::required(list);
-    std::unique_ptr<Spreadsheet> sheet = session::desktop().start_spreadsheet();
+  return guarded("Console!ExportExcelFile   error:%d\n", CString(), [&] {
+    const CListCtrl& source = required(list);
+    std::unique_ptr<Spreadsheet> sheet = desktop().start_spreadsheet();
     if (sheet == nullptr) sheet = platform::default_desktop().start_spreadsheet();
     if (sheet == nullptr) return CString();
     CString workbook_template(platform::path_beside_program("hc.xlt"));

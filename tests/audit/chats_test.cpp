@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "consoledb/audit.h"
-#include "session/query.h"
+#include "query/query.h"
 #include "tests/support/export_test.h"
 
 namespace consoledb::test {
@@ -140,7 +140,7 @@ TEST_F(ChatTree, ShowsDepartmentsClientsAndRemoteParties) {
   EXPECT_EQ(tree.redraw().suspensions(), 0);
   EXPECT_EQ(tree.redraw().repaints(), 1);
   // The parties can be asked for in the middle of another result.
-  session::Rows rows = session::query(session::main_db(), "Main ", "select 1 union select 2");
+  Rows rows = query(main_db(), "Main ", "select 1 union select 2");
   ASSERT_NE(rows.begin(), rows.end());
   ui::MemoryTree parties;
   insert_chat_tree_msg(&parties, nullptr, 11);

@@ -2,7 +2,7 @@
 
 #include "consoledb/audit.h"
 #include "platform/local_time.h"
-#include "session/query.h"
+#include "query/query.h"
 #include "tests/support/export_test.h"
 
 namespace consoledb::test {
@@ -81,8 +81,8 @@ TEST_F(PrintFiles, FailuresAreSilentAndLeaveTheSessionUsable) {
   ASSERT_EQ(connect(), 1);
   get_file_buffers(5, nullptr);
   {
-    session::Rows rows = session::query(session::main_db(), "Outer ", "select 1");
-    for ([[maybe_unused]] const session::Row& row : rows) EXPECT_EQ(read(), "");
+    Rows rows = query(main_db(), "Outer ", "select 1");
+    for ([[maybe_unused]] const Row& row : rows) EXPECT_EQ(read(), "");
     EXPECT_TRUE(rows.ok());
   }
   alter_schema("rename table QD_Get_Print_File to hidden");
@@ -92,7 +92,7 @@ TEST_F(PrintFiles, FailuresAreSilentAndLeaveTheSessionUsable) {
   read();  // over a link that is made anew
   EXPECT_EQ(contents.GetSize(), 6);
   server.kill_module_connections();
-  EXPECT_TRUE(session::has_row(session::main_db(), "Main ", "select 1"));  // the client restores its link as before
+  EXPECT_TRUE(has_row(main_db(), "Main ", "select 1"));  // the client restores its link as before
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
@@ -100,12 +100,12 @@ TEST_F(PrintFiles, AServerThatStopsInTheMiddleIsASilentFailure) {
   alter_schema(
       "drop table QD_Get_Print_File; create view QD_Get_Print_File as "
       "select 5 ProjectID,repeat('x',if(seq<50,100000,sleep(30))) FileContent from seq_1_to_50");
-  session::time_outs().read_seconds = 1;
+  time_outs().read_seconds = 1;
   ASSERT_EQ(connect(), 1);
   EXPECT_LT(milliseconds_of_reading(), 5'000);
   EXPECT_EQ(contents.GetSize(), 0);
   EXPECT_THAT(take_log(), IsEmpty());
-  EXPECT_FALSE(session::has_row(session::main_db(), "Main ", "select 1"));
+  EXPECT_FALSE(has_row(main_db(), "Main ", "select 1"));
   EXPECT_THAT(take_log(), ElementsAre("Main mysql_real_query error:the server does not answer"));
   server.kill_module_connections();  // what still sleeps there
   alter_schema("drop view QD_Get_Print_File");

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "session/query.h"
+#include "query/query.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/link_test.h"
 
@@ -109,8 +109,8 @@ TEST_F(ServerMessages, TheLookUpWaitsForALongListAndBothSucceed) {
   std::thread receiver;
   int rows_read = 0;
   {
-    session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
-    for ([[maybe_unused]] const session::Row& row : rows) {
+    Rows rows = query(main_db(), "List ", "select seq from seq_1_to_20000");
+    for ([[maybe_unused]] const Row& row : rows) {
       if (++rows_read == 1) receiver = std::thread([&] { handle({113, 7, ""}, desktop, stop); });
       if (rows_read % 1000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -131,7 +131,7 @@ TEST_F(ServerMessages, TheLookUpDoesNotWaitOnceItIsToStop) {
     stop.clear();
   };
   {
-    const session::Rows rows = session::query(session::main_db(), "List ", "select seq from seq_1_to_20000");
+    const Rows rows = query(main_db(), "List ", "select seq from seq_1_to_20000");
     look_up_and_stop();
   }
   server.run("lock tables QD_client_Info write");

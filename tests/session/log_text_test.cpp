@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 TEST(LogText, ConversionsAreConsumed) {
@@ -17,4 +17,4 @@ TEST(LogText, ConversionsAreConsumed) {
 }
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "consoledb/org.h"
-#include "session/numbers.h"
-#include "session/query.h"
+#include "query/numbers.h"
+#include "query/query.h"
 #include "tests/support/world.h"
 
 namespace consoledb {
@@ -24,9 +24,9 @@ class Connecting : public test::ServerTest {
   }
   /// Writes on one connection and reads on the other what only GBK holds: 镕 is no GB2312, 慭 ends in a backslash.
   static std::string stored_and_read_back() {
-    session::execute("Write mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", "镕慭");
-    session::Rows rows = session::query(session::aux_db(), "Read ", "select DepName from QD_sys_DepartMent");
-    for (const session::Row& row : rows) return row.text(0);
+    execute("Write mysql_real_query error:%s\n", "update QD_sys_DepartMent set DepName='%s'", "镕慭");
+    Rows rows = query(aux_db(), "Read ", "select DepName from QD_sys_DepartMent");
+    for (const Row& row : rows) return row.text(0);
     return "";
   }
   DatabaseSession& db = *get_global_initdb();
@@ -148,7 +148,7 @@ TEST(Numbers, HaveThirtyTwoBits) {
   const std::pair<const char*, int> cases[] = {
       {"12abc", 12}, {" \t\n-7", -7}, {"+5", 5}, {"", 0}, {"--1", 0}, {"3221225472", -1073741824}, {"4294967297", 1},
   };
-  for (const auto& [text, number] : cases) EXPECT_EQ(session::to_int32(text), number) << text;
+  for (const auto& [text, number] : cases) EXPECT_EQ(to_int32(text), number) << text;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/paths.h"
-#include "session/query.h"
+#include "query/query.h"
 
 namespace consoledb::test {
 namespace fs = std::filesystem;
@@ -133,8 +133,7 @@ SessionTest::SessionTest() {
 }
 
 bool SessionTest::usable() {
-  using session::has_row;
-  return has_row(session::main_db(), "Usable ", "select 1") && has_row(session::aux_db(), "Usable ", "select 1");
+  return has_row(main_db(), "Usable ", "select 1") && has_row(aux_db(), "Usable ", "select 1");
 }
 
 }  // namespace consoledb::test

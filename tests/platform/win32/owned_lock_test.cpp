@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
-#include "session/query.h"
+#include "query/query.h"
 #include "tests/support/world.h"
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 using AbandonedConnection = test::SessionTest;
@@ -32,4 +32,4 @@ TEST_F(AbandonedConnection, IsRestoredForTheNextUser) {
 }
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,8 +1,8 @@
-#include "session/prepared_blob.h"
+#include "query/prepared_blob.h"
 
 #include <array>
 
-namespace consoledb::session {
+namespace consoledb {
 
 BlobRows::BlobRows(Connection& connection, SqlTemplate<int> sql, int value) : exchange_(connection) {
   const Statement statement(sql.sql(), std::array{SqlValue(value)});
@@ -35,4 +35,4 @@ bool BlobRows::read(unsigned long offset, char* to, unsigned long count) {
   return mysql_stmt_fetch_column(statement_.get(), &piece, 0, offset) == 0;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

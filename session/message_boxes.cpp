@@ -1,12 +1,10 @@
 #include "consoledb/session.h"
-#include "session/desktop.h"
+#include "session/installed_desktop.h"
 #include "session/global_db.h"
-#include "session/guard.h"
+#include "query/guard.h"
 
 namespace consoledb {
 
-using session::desktop;
-using session::guarded;
 
 namespace {
 

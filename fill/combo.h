@@ -5,11 +5,11 @@
 
 #include "consoledb/controls.h"
 #include "platform/last_error.h"
-#include "session/guard.h"
-#include "session/query.h"
-#include "session/redraw_pause.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "fill/redraw_pause.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Appends the rows ID,text of a statement to a combo box, each with its ID as data, and selects the entry whose ID is
 /// `wanted`, where one is. What the combo box holds already stays. Failures and exceptions are logged under the stem.
@@ -31,4 +31,4 @@ void fill_combo(CComboBox* combo, std::optional<int> wanted, FailureLog log, Sql
   }
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

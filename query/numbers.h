@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Reads the integer at the start of a text: blanks, a sign, decimal digits. It has 32 bits on every system; what
 /// passes them wraps, so 3221225472 reads as -1073741824.
@@ -25,4 +25,4 @@ constexpr std::int32_t to_int32(const char* text) noexcept {
   return number;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,8 +1,8 @@
-#include "org/tree_search.h"
+#include "fill/item_index.h"
 
 #include "consoledb/tree_walk.h"
 
-namespace consoledb::org {
+namespace consoledb {
 
 ItemIndex::ItemIndex(const CTreeCtrl& tree) {
   walk_tree(tree, tree.GetRootItem(), [&](HTREEITEM item, auto) {
@@ -16,4 +16,4 @@ HTREEITEM ItemIndex::find(int data) const {
   return found != items_.end() ? found->second : nullptr;
 }
 
-}  // namespace consoledb::org
+}  // namespace consoledb

@@ -14,7 +14,7 @@
 
 #include "consoledb/cstring.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// A table name, a clause or a whole statement that the console composed: goes into the text as given, outside of
 /// quotes.
@@ -108,4 +108,4 @@ class Statement {
   bool integers_fit_ = true;
 };
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,14 +1,14 @@
-#include "session/query.h"
+#include "query/query.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
 #include <thread>
 
-#include "session/guard.h"
+#include "query/guard.h"
 #include "tests/support/world.h"
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 using testing::ElementsAre;
@@ -148,4 +148,4 @@ TEST_F(QueryTest, TheRuleOfTheRestoredLinkCounts) {
 }
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb

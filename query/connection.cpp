@@ -1,4 +1,4 @@
-#include "session/connection.h"
+#include "query/connection.h"
 
 #include <errmsg.h>
 
@@ -10,9 +10,9 @@
 #include "platform/never_destroyed.h"
 #include "platform/socket.h"
 #include "platform/stop_signal.h"
-#include "session/global_db.h"
+#include "consoledb/session.h"
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 constexpr const char* uninitialised = "the session is not initialised";
@@ -34,12 +34,12 @@ TimeOuts& time_outs() noexcept {
 }
 
 Connection& main_db() noexcept {
-  static const platform::NeverDestroyed<Connection> connection(global_db.mainDb);
+  static const platform::NeverDestroyed<Connection> connection(get_global_initdb()->mainDb);
   return *connection;
 }
 
 Connection& aux_db() noexcept {
-  static const platform::NeverDestroyed<Connection> connection(global_db.auxDb);
+  static const platform::NeverDestroyed<Connection> connection(get_global_initdb()->auxDb);
   return *connection;
 }
 
@@ -257,4 +257,4 @@ void Exchange::release() noexcept {
   holds_lock_ = holds_link_ = false;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

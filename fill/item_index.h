@@ -8,7 +8,7 @@
 
 #include "consoledb/controls.h"
 
-namespace consoledb::org {
+namespace consoledb {
 
 /// The items of a whole tree by their data, each found in constant time.
 class ItemIndex {
@@ -21,4 +21,4 @@ class ItemIndex {
   std::unordered_map<std::intptr_t, HTREEITEM> items_;
 };
 
-}  // namespace consoledb::org
+}  // namespace consoledb

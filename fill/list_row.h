@@ -6,7 +6,7 @@
 
 #include "consoledb/controls.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Inserts a row before `row`, with its texts from the first column on and its data.
 /// @throws std::runtime_error where the control refuses it.
@@ -32,4 +32,4 @@ inline void insert_row_at_top(CListCtrl& list, std::initializer_list<const char*
   insert_row(list, 0, texts, data);
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

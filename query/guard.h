@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "platform/last_error.h"
-#include "session/error_log.h"
+#include "query/error_log.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Runs an export's body. A failure that escapes it is logged under the line, and the fallback is returned.
 template <class Result, class Body>
@@ -47,4 +47,4 @@ T& required(T* argument) {
   return *argument;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

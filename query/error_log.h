@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace consoledb::session {
+namespace consoledb {
 
 namespace detail {
 
@@ -83,4 +83,4 @@ class FailureLog {
 /// A look-up whose failures are not logged.
 inline constexpr FailureLog silent{};
 
-}  // namespace consoledb::session
+}  // namespace consoledb

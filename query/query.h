@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "session/connection.h"
-#include "session/error_log.h"
-#include "session/statement.h"
+#include "query/connection.h"
+#include "query/error_log.h"
+#include "query/statement.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// A result that cannot be read as the function reads it: an export that meets it takes its exception path.
 struct UnreadableResult : std::runtime_error {
@@ -139,4 +139,4 @@ bool execute(StatementLine line, SqlTemplateFor<Values...> sql, const Values&...
   return execute<Values...>(main_db(), line, sql, values...);
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -3,7 +3,7 @@
 #include "consoledb/controls.h"
 #include "platform/last_error.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Suspends a control's repainting for the duration of a fill.
 class RedrawPause {
@@ -23,4 +23,4 @@ class RedrawPause {
   CWnd& control_;
 };
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,11 +1,11 @@
-#include "session/statement.h"
+#include "query/statement.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "session/gbk.h"
+#include "query/gbk.h"
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 bool is_integer(std::string_view text) {
@@ -74,4 +74,4 @@ bool Statement::keeps_shape(bool backslash_escapes) const {
          });
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

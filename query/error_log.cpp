@@ -1,4 +1,4 @@
-#include "session/error_log.h"
+#include "query/error_log.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -30,7 +30,6 @@ int WriteLog(const char* format, ...) noexcept {
   return length;
 }
 
-namespace session {
 
 // The lines were checked when they were compiled.
 #pragma GCC diagnostic push
@@ -70,5 +69,4 @@ void FailureLog::exception_caught(int code) const noexcept {
   if (stem_ != nullptr) write_exception_under(stem_, code);
 }
 
-}  // namespace session
 }  // namespace consoledb

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/owned_lock.h"
-#include "session/statement.h"
+#include "query/statement.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// How long the session waits for the server.
 struct TimeOuts {
@@ -132,4 +132,4 @@ class Exchange {
   MYSQL_RES* result_ = nullptr;
 };
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/local_time.h"
-#include "session/query.h"
+#include "query/query.h"
 #include "tests/support/system_server.h"
 #include "tests/support/world.h"
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 using testing::AllOf;
@@ -68,4 +68,4 @@ TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOutUntilItsTimeIsOverOrAC
 }
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// Whether two bytes are one GBK character.
 constexpr bool is_gbk_pair(char first, char second) noexcept {
@@ -9,4 +9,4 @@ constexpr bool is_gbk_pair(char first, char second) noexcept {
   return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF;
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session/query.h"
+#include "query/query.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// One statement that deletes by an ID, and the line under which its failure is logged.
 template <class Id>
@@ -17,4 +17,4 @@ void delete_in_order(const Deletion<Id> (&deletions)[count], Id id) noexcept {
   for (const Deletion<Id>& deletion : deletions) execute(deletion.line, deletion.sql, id);
 }
 
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "session/connection.h"
+#include "query/connection.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 /// The rows of a statement whose only column is binary, read through a prepared statement: the whole result is kept by
 /// the client, and a row's bytes are copied out piece by piece. Holds the connection as an Exchange does. Failures are
@@ -35,4 +35,4 @@ class BlobRows {
   bool open_ = false;
 };
 
-}  // namespace consoledb::session
+}  // namespace consoledb

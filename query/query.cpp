@@ -1,9 +1,9 @@
-#include "session/query.h"
+#include "query/query.h"
 
 #include "platform/last_error.h"
-#include "session/numbers.h"
+#include "query/numbers.h"
 
-namespace consoledb::session {
+namespace consoledb {
 
 const char* Row::text(unsigned column) const {
   if (column >= column_count_) throw UnreadableResult("no such column");
@@ -67,4 +67,4 @@ bool run(Connection& connection, StatementLine line, const char* sql, std::span<
 }
 
 }  // namespace detail
-}  // namespace consoledb::session
+}  // namespace consoledb

@@ -1,8 +1,8 @@
-#include "session/statement.h"
+#include "query/statement.h"
 
 #include <gtest/gtest.h>
 
-namespace consoledb::session {
+namespace consoledb {
 namespace {
 
 template <class... Values>
@@ -50,4 +50,4 @@ TEST(Statement, AnUnquotedTextIsAnInteger) {
 }
 
 }  // namespace
-}  // namespace consoledb::session
+}  // namespace consoledb
