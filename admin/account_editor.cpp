@@ -1,22 +1,18 @@
-#include <algorithm>
 #include <span>
 
+#include "admin/account_departments.h"
 #include "consoledb/admin.h"
-#include "org/dep_walk.h"
-#include "org/tree_items.h"
-#include "session/installed_desktop.h"
-#include "session/global_db.h"
 #include "query/guard.h"
 #include "query/query.h"
+#include "session/global_db.h"
+#include "session/installed_desktop.h"
 
 namespace consoledb {
-
-
 namespace {
 
+using admin::department_limit;
+
 constexpr int module_count = 10;
-/// The editor's department array; a 0 ends it early.
-constexpr std::size_t department_limit = 100;
 /// Where that array begins in the editor's block, in 32-bit words.
 constexpr std::ptrdiff_t departments_in_block = 100;
 
@@ -95,7 +91,7 @@ struct Account {
 /// last logon is lost.
 void write_account(const Account& account) {
   const bool exists = has_row(main_db(), "Console!CEditAccountDlg::OnOK() ",
-                                       "Select * from QD_sys_AccountMan where ID =%d", account.id);
+                              "Select * from QD_sys_AccountMan where ID =%d", account.id);
   if (!exists) {
     execute(not_saved,
             "insert into QD_sys_AccountMan(Name,Pass,Type,Remark,LastIP,LastTime,SysModule) "
@@ -111,11 +107,11 @@ void write_account(const Account& account) {
 
 /// The ID that the database gave a new account, 0 where it cannot be found.
 int find_new_account(const Account& account) {
-  Rows rows = query(main_db(), "Console!CEditAccountDlg::OnOK()1 ",
-                    "select ID from QD_sys_AccountMan where Name ='%s' and Pass='%s'  and LastTime='2010-5-1 8:8:8'",
-                    account.name, account.password);
-  for (const Row& row : rows) return row.integer(0);
-  return 0;
+  return first_number(main_db(), "Console!CEditAccountDlg::OnOK()1 ",
+                      "select ID from QD_sys_AccountMan where Name ='%s' and Pass='%s'  and "
+                      "LastTime='2010-5-1 8:8:8'",
+                      account.name, account.password)
+      .value_or(0);
 }
 
 void replace_departments(int account, std::span<const int, department_limit> departments) noexcept {
@@ -160,22 +156,6 @@ int save_system_account_inf(int id, CString name, CString pass, int isAdmin, int
     replace_departments(account.id, departments);
     refresh_own_modules();
     return 1;
-  });
-}
-
-void InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int* chosenIds) noexcept {
-  guarded("Console!CSelectDepDlg::InsertDep   error:%d\n", [&] {
-    const std::span<const int, department_limit> chosen(&required(chosenIds), department_limit);
-    org::insert_departments(tree, parent, parentDepId,
-                            {.log = "Console!CSelectDepDlg::InsertDep ",
-                             .exception = "Console!CSelectDepDlg::InsertDep   error:%d\n",
-                             .append =
-                                 [&](HTREEITEM above, const char* name, int id) {
-                                   const HTREEITEM item = org::append_item(*tree, above, name, 0, id);
-                                   if (std::ranges::find(chosen, id) != chosen.end()) tree->SetCheck(item, true);
-                                   return item;
-                                 },
-                             .insert_clients = {}});
   });
 }
 

@@ -1,16 +1,14 @@
 #include "consoledb/admin.h"
 #include "consoledb/session.h"
-#include "query/deletions.h"
-#include "session/global_db.h"
-#include "query/guard.h"
-#include "fill/list_row.h"
-#include "query/query.h"
+#include "fill/list.h"
 #include "fill/redraw_pause.h"
-#include "session/role_text.h"
+#include "query/deletions.h"
+#include "query/guard.h"
+#include "query/query.h"
+#include "session/global_db.h"
+#include "session/role_cell.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// Deletes the account of a row with its powers and logs, and then the row. @return whether the row was removed.
@@ -33,18 +31,14 @@ bool delete_account(CListCtrl& list, int row) {
 }  // namespace
 
 int update_system_account_list(CListCtrl* list) noexcept {
-  return guarded("Console!CSysAccountListView::Init()   error:%d\n", 0, [&] {
-    const RedrawPause pause(required(list));
-    Rows rows = query(main_db(), "Console!CSysAccountListView::Init() ",
-                               "Select ID,Name,Type,LastIP,LastTime,Remark from QD_sys_AccountMan ");
-    int count = 0;
-    for (const Row& row : rows) {
-      const CString role = role_text(row.integer(2));
-      insert_row(*list, count++, {row.text(1), role.GetString(), row.text(3), row.text(4), row.text(5)},
-                          row.integer(0));
-    }
-    return rows.ok() ? count : 0;
+  static constexpr Cell cells[] = {{1}, {2, role_names}, {3}, {4}, {5}};
+  constexpr FailureLog log = "Console!CSysAccountListView::Init() ";
+  int count = 0;
+  fill_control(list, log, [&](CListCtrl& control) {
+    count = insert_rows(control, {.cells = cells, .place = Place::in_order}, log,
+                        "Select ID,Name,Type,LastIP,LastTime,Remark from QD_sys_AccountMan ");
   });
+  return count;
 }
 
 int delete_system_account_list(CListCtrl* list, int item) noexcept {

@@ -4,7 +4,6 @@
 
 namespace consoledb {
 
-
 void get__qd_sys_ClearDb(int* nAccountLogo, int* nAdminOp, int* nArp, int* nBackUp, int* nBackVer, int* nChat,
                          int* nFileDis, int* nFileOp, int* nHD, int* nInet, int* nLeak, int* nLeave, int* nMail,
                          int* nNoRun, int* nPcIn, int* nPrint, int* nRun, int* nScreen, int* nSeg, int* nSoft, int* nU,
@@ -37,12 +36,11 @@ void save_qd_sys_ClearDb(int nAccountLogo, int nAdminOp, int nArp, int nBackUp, 
 }
 
 int get_recordset_count(CString table) noexcept {
-  return guarded("Console!CSysDbClearForm::GetRecordnum   error:%d\n", 0, [&] {
-    constexpr FailureLog log = {"Console!CSysDbClearForm::GetRecordnum   error:%s\n",
-                                         "Console!CSysDbClearForm::GetRecordnum   error:%s\n"};
-    Rows rows = query(main_db(), log, "select count(*) as 'NUM' from %s", Verbatim(table));
-    for (const Row& row : rows) return row.integer(0);
-    return 0;
+  constexpr FailureLog log = {"Console!CSysDbClearForm::GetRecordnum   error:%s\n",
+                              "Console!CSysDbClearForm::GetRecordnum   error:%s\n",
+                              "Console!CSysDbClearForm::GetRecordnum   error:%d\n"};
+  return guarded(log, 0, [&] {
+    return first_number(main_db(), log, "select count(*) as 'NUM' from %s", Verbatim(table)).value_or(0);
   });
 }
 

@@ -1,33 +1,27 @@
 #include "consoledb/admin.h"
 #include "consoledb/session.h"
+#include "fill/list.h"
 #include "org/client_record.h"
-#include "session/account_scope.h"
-#include "fill/combo.h"
+#include "org/pickers.h"
 #include "query/deletions.h"
 #include "query/guard.h"
-#include "fill/list_row.h"
 #include "query/query.h"
-#include "fill/redraw_pause.h"
+#include "session/account_scope.h"
 
 namespace consoledb {
-
-
 namespace {
+
+constexpr FailureLog list_log = "Console!CUserInfoListView::Init()  ";
 
 /// Adds the clients that the account may see and that the console's further condition admits.
 void add_clients(CListCtrl& list, const CString& condition) {
-  Rows rows =
-      query(main_db(), "Console!CUserInfoListView::Init()  ",
-                     "Select DepName,UserName,PcName,IP,MAC,SecLevel,Name,CliRemark,HDID from "
-                     "QD_client_Info,QD_sys_DepartMent,QD_sys_Leader,QD_sys_SecLevel where "
-                     "QD_client_Info.DepNameID=QD_sys_DepartMent.ID and QD_sys_Leader.ID=QD_client_Info.dutyID and "
-                     "QD_sys_SecLevel.ID=QD_client_Info.SecType%s%s",
-                     Verbatim(condition), Verbatim(restriction(scope::listed_clients)));
-  for (const Row& row : rows) {
-    insert_row_at_top(
-        list, {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.text(6), row.text(7)},
-        row.integer(8));
-  }
+  static constexpr Cell cells[] = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
+  insert_rows(list, {.cells = cells, .data = 8}, list_log,
+              "Select DepName,UserName,PcName,IP,MAC,SecLevel,Name,CliRemark,HDID from "
+              "QD_client_Info,QD_sys_DepartMent,QD_sys_Leader,QD_sys_SecLevel where "
+              "QD_client_Info.DepNameID=QD_sys_DepartMent.ID and QD_sys_Leader.ID=QD_client_Info.dutyID and "
+              "QD_sys_SecLevel.ID=QD_client_Info.SecType%s%s",
+              Verbatim(condition), Verbatim(restriction(scope::listed_clients)));
 }
 
 void delete_client(int hdid) noexcept {
@@ -53,27 +47,20 @@ void delete_client(int hdid) noexcept {
 }  // namespace
 
 void update_user_inf_list(CListCtrl* list) noexcept {
-  guarded("Console!CUserInfoListView::Init()   error:%d\n", [&] {
-    const RedrawPause pause(required(list));
-    add_clients(*list, {});
-  });
+  fill_control(list, list_log, [](CListCtrl& control) { add_clients(control, {}); });
 }
 
 void update_user_inf_list_use_filter(CListCtrl* list, CString clause) noexcept {
-  guarded("Console!CUserInfoListView::Init()   error:%d\n", [&] {
-    const RedrawPause pause(required(list));
-    list->DeleteAllItems();
-    add_clients(*list, clause);
+  fill_control(list, list_log, [&](CListCtrl& control) {
+    control.DeleteAllItems();
+    add_clients(control, clause);
   });
 }
 
 void update_filter_user_panel(CComboBox* department, CComboBox* securityLevel, CComboBox* leader) noexcept {
   constexpr FailureLog log = "Console!CUserInfoListView::InitFilter()  ";
   constexpr std::nullopt_t none = std::nullopt;
-  guarded("Console!CUserInfoListView::InitFilter()   error:%d\n", [&] {
-    fill_combo(department, none, log, "Select ID,DepName from QD_sys_DepartMent%s",
-                        Verbatim(restriction(scope::departments)));
-  });
+  org::fill_departments_in_scope(department, log);
   org::fill_security_levels(securityLevel, none, log);
   org::fill_responsible_persons(leader, none, log);
 }
@@ -103,13 +90,11 @@ void update_user_inf_ok(CString userName, CString remark, int dutyId, int secTyp
 
 void delete_user_inf(CListCtrl* list) noexcept {
   guarded("Console!CUserInfoListView::OnMenuDel()   error:%d\n", [&] {
-    for (int row = required(list).GetNextSelectedItem(-1); row >= 0; row = list->GetNextSelectedItem(-1)) {
+    remove_selected_rows(required(list), [&](int row) {
       delete_client(static_cast<int>(list->GetItemData(row)));
-      const int rows_before = list->GetItemCount();
       list->DeleteItem(row);
       WriteOpLog("删除用户信息", list->GetItemText(row, 1));
-      if (list->GetItemCount() >= rows_before) break;
-    }
+    });
   });
 }
 

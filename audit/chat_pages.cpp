@@ -6,8 +6,6 @@
 #include "query/query.h"
 
 namespace consoledb {
-
-
 namespace {
 
 constexpr int page_size = 100;

@@ -1,15 +1,12 @@
+#include <array>
 #include <vector>
 
 #include "consoledb/audit.h"
+#include "fill/control.h"
+#include "fill/tree.h"
 #include "org/dep_walk.h"
-#include "org/tree_items.h"
-#include "query/guard.h"
-#include "query/query.h"
-#include "fill/redraw_pause.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// The images of this tree; the selected image is the same.
@@ -41,52 +38,98 @@ constexpr Tool tools[] = {
      "SELECT DISTINCT RemoveName FROM QD_Get_Chat WHERE (HDID = %d) and tool='阿里旺旺'", image::party},
 };
 
+/// Puts clients under their departments, and under each client those that it talked with. Those are looked up for many
+/// clients at a time.
+class ChatClients {
+ public:
+  explicit ChatClients(CTreeCtrl& tree) : tree_(tree) {}
+
+  /// Appends the clients of one department. Those of an answer that broke off stand without parties.
+  void append(HTREEITEM department, Answer& clients) noexcept {
+    const std::size_t before = items_.size();
+    bool whole = false;
+    guarded("Console!CRecordChatFormview::InsertUser   error:%d\n", [&] {
+      for (const auto& [user, pc, hdid] : clients.as<Text, Text, int>()) {
+        const char* name = *user != '\0' ? user : pc;
+        remember(append_item(tree_, department, name, image::client, hdid), hdid);
+      }
+      whole = clients.ok();
+    });
+    if (!whole) forget_from(before);
+    if (hdids_.size() >= many) append_parties();
+  }
+
+  void append_parties() {
+    std::vector<LookUp> look_ups;
+    for (const Tool& tool : tools) look_ups.push_back({tool.log, tool.parties.sql(), {0}});
+    for (Answer& parties : query_each(aux_db(), std::move(look_ups), hdids_)) {
+      const Tool& tool = tools[parties.look_up()];
+      guarded(tool.exception, [&] {
+        for (const Row& row : parties) append_item(tree_, items_[parties.index()], row.text(0), tool.image);
+      });
+    }
+    forget_from(0);
+  }
+
+  void remember(HTREEITEM item, int hdid) {
+    items_.push_back(item);
+    hdids_.push_back(hdid);
+  }
+
+ private:
+  static constexpr std::size_t many = 256;
+
+  void forget_from(std::size_t first) noexcept {
+    items_.resize(first);
+    hdids_.resize(first);
+  }
+
+  CTreeCtrl& tree_;
+  std::vector<HTREEITEM> items_;
+  std::vector<int> hdids_;
+};
+
+Answers clients_of(std::span<const int> departments) {
+  return query_each(main_db(), "Console!CRecordChatFormview::InsertUser ",
+                    "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d", departments,
+                    each);
+}
+
 }  // namespace
 
 void insert_chat_tree_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
-  guarded("Console!CRecordChatFormview::InsertDep   error:%d\n", [&] {
-    org::insert_departments(
-        tree, parent, parentDepId,
-        {.log = "Console!CRecordChatFormview::InsertDep ",
-         .exception = "Console!CRecordChatFormview::InsertDep   error:%d\n",
-         .append = [&](HTREEITEM above, const char* name,
-                       int id) { return org::append_item(*tree, above, name, image::department, id); },
-         .insert_clients = [&](HTREEITEM item, int id) { insert_chat_tree_usr(tree, item, id, 1); }});
+  constexpr ExceptionLine exception = "Console!CRecordChatFormview::InsertDep   error:%d\n";
+  fill_control(tree, exception, [&](CTreeCtrl& control) {
+    ChatClients clients(control);
+    const std::vector<org::Department> departments =
+        org::read_departments(main_db(), parentDepId, "Console!CRecordChatFormview::InsertDep ", exception);
+    org::insert_departments(parent, departments,
+                            {.exception = exception,
+                             .append =
+                                 [&](HTREEITEM above, const org::Department& department) {
+                                   return append_item(control, above, department.name.GetString(), image::department,
+                                                      department.id);
+                                 },
+                             .clients = clients_of,
+                             .append_clients = [&](HTREEITEM item, Answer& answer) { clients.append(item, answer); }});
+    clients.append_parties();
   });
 }
 
 void insert_chat_tree_usr(CTreeCtrl* tree, HTREEITEM depItem, int depId, int /*flag*/) noexcept {
-  guarded("Console!CRecordChatFormview::InsertUser   error:%d\n", [&] {
-    const RedrawPause pause(required(tree));
-    struct Client {
-      HTREEITEM item;
-      int hdid;
-    };
-    std::vector<Client> clients;
-    {
-      Rows rows = query(main_db(), "Console!CRecordChatFormview::InsertUser ",
-                        "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d", depId);
-      for (const Row& row : rows) {
-        const char* user = row.text(0);
-        const int hdid = row.integer(2);
-        clients.push_back(
-            {org::append_item(*tree, depItem, *user != '\0' ? user : row.text(1), image::client, hdid), hdid});
-      }
-      if (!rows.ok()) return;
-    }
-    for (const Client& client : clients) insert_chat_tree_msg(tree, client.item, client.hdid);
+  fill_control(tree, "Console!CRecordChatFormview::InsertUser   error:%d\n", [&](CTreeCtrl& control) {
+    ChatClients clients(control);
+    const std::array department{depId};
+    for (Answer& answer : clients_of(department)) clients.append(depItem, answer);
+    clients.append_parties();
   });
 }
 
 void insert_chat_tree_msg(CTreeCtrl* tree, HTREEITEM clientItem, int hdid) noexcept {
-  guarded(tools[0].exception, [&] {
-    const RedrawPause pause(required(tree));
-    for (const Tool& tool : tools) {
-      guarded(tool.exception, [&] {
-        Rows rows = query(aux_db(), tool.log, tool.parties, hdid);
-        for (const Row& row : rows) org::append_item(*tree, clientItem, row.text(0), tool.image);
-      });
-    }
+  fill_control(tree, tools[0].exception, [&](CTreeCtrl& control) {
+    ChatClients client(control);
+    client.remember(clientItem, hdid);
+    client.append_parties();
   });
 }
 

@@ -2,13 +2,11 @@
 
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
-#include "platform/local_time.h"
-#include "fill/list_row.h"
+#include "fill/list.h"
 #include "fill/redraw_pause.h"
+#include "platform/local_time.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// How long after its last report a program counts as running.
@@ -26,17 +24,17 @@ void reset_states(const std::vector<int>& ids) noexcept {
   for (const int id : ids) {
     if (id == 0) break;
     execute("Console!CRunProListView::Init()0  mysql_real_query error:%s\n",
-                     "update QD_Get_Programe set State=0 where ID =%d", id);
+            "update QD_Get_Programe set State=0 where ID =%d", id);
   }
 }
 
 }  // namespace
 
 void set_list_apprunaudit(CListCtrl* list, const char* sql) noexcept {
-  guarded("Console!CRunProListView::Init()   error:%d\n", [&] {
-    const RedrawPause pause(required(list));
+  constexpr FailureLog log = "Console!CRunProListView::Init()  ";
+  fill_control(list, log, [&](CListCtrl& control) {
     std::vector<int> stale;
-    audit::read_records(sql, {}, audit::usual_limit, "Console!CRunProListView::Init()  ", [&](const Row& row) {
+    audit::read_records(sql, {}, audit::usual_limit, log, [&](const Row& row) {
       const int id = row.integer(0);
       const int last_report = row.integer(5);
       const bool reported_running = row.integer(3) != 0;
@@ -45,8 +43,7 @@ void set_list_apprunaudit(CListCtrl* list, const char* sql) noexcept {
       if (reported_running && !running && stale.size() < stale_limit) stale.push_back(id);
       const CString start = audit::time_of_day(row.integer(4));
       const CString end = running ? CString("正在运行") : audit::time_of_day(last_report);
-      insert_row_at_top(*list, {row.text(1), row.text(2), start.GetString(), end.GetString(), row.text(6)},
-                                 id);
+      insert_row_at_top(control, {row.text(1), row.text(2), start.GetString(), end.GetString(), row.text(6)}, id);
     });
     reset_states(stale);
   });

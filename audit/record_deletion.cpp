@@ -4,7 +4,6 @@
 
 namespace consoledb {
 
-
 void del_fileop_byid(int id) noexcept {
   execute("Console!del_fileop_byid  mysql_real_query error:%s\n", "delete from QD_Get_FileOp where ID=%d", id);
 }
@@ -79,7 +78,7 @@ void del_softinf_byid(int id) noexcept {
   CString software;
   guarded("Console!CSoftWareListView::OnMenuDelete()   error:%d\n", [&] {
     Rows rows = query(main_db(), "Console!CSoftWareListView::OnMenuDelete()  ",
-                                        "select HDID,SoftName from QD_client_SoftInfo where ID=%d", id);
+                      "select HDID,SoftName from QD_client_SoftInfo where ID=%d", id);
     for (const Row& row : rows) {
       hdid = row.integer(0);
       software = row.text(1);

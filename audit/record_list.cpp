@@ -1,34 +1,14 @@
 #include "audit/record_list.h"
 
-#include <vector>
-
-#include "platform/last_error.h"
-#include "fill/list_row.h"
-#include "fill/redraw_pause.h"
-
 namespace consoledb::audit {
 
-const char* as_it_is(const Row& row, unsigned column, CString& /*space*/) { return row.text(column); }
-
 void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noexcept {
-  try {
-    const RedrawPause pause(required(list));
-    if (kind.is_emptied_first) list->DeleteAllItems();
-    const CString restriction = kind.restriction != nullptr ? consoledb::restriction(*kind.restriction) : CString();
-    // A row is inserted when all of it was read, so that one that cannot be read leaves nothing behind.
-    std::vector<CString> spaces(kind.cells.size());
-    std::vector<const char*> texts(kind.cells.size());
-    read_records(sql, restriction, max, kind.log, [&](const Row& row) {
-      std::size_t column = 0;
-      for (const Cell& cell : kind.cells) {
-        texts[column] = cell.text(row, cell.column, spaces[column]);
-        ++column;
-      }
-      insert_row_at_top(*list, texts, row.integer(0));
-    });
-  } catch (...) {
-    kind.log.exception_caught(platform::last_error());
-  }
+  fill_control(list, kind.log, [&](CListCtrl& control) {
+    if (kind.is_emptied_first) control.DeleteAllItems();
+    const CString clause = kind.restriction != nullptr ? restriction(*kind.restriction) : CString();
+    ListRows inserted(control, {.cells = std::span(kind.cells.begin(), kind.cells.size())});
+    read_records(sql, clause, max, kind.log, [&](const Row& row) { inserted.insert(row); });
+  });
 }
 
 CString time_of_day(int minutes) {

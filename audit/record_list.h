@@ -6,33 +6,20 @@
 
 #include <initializer_list>
 
-#include "consoledb/controls.h"
+#include "fill/list.h"
 #include "session/account_scope.h"
-#include "query/guard.h"
-#include "query/query.h"
 
 namespace consoledb::audit {
 
 /// The limit of the lists that are not given one.
 inline constexpr int usual_limit = 1000;
 
-/// A cell's text for a column of the query; `space` is where it stands if it is not the row's own.
-using CellText = const char* (*)(const Row& row, unsigned column, CString& space);
-
-const char* as_it_is(const Row& row, unsigned column, CString& space);
-
-/// A cell: which column of the query it shows, and how.
-struct Cell {
-  unsigned column;
-  CellText text = as_it_is;
-};
-
 /// One kind of list.
 struct RecordList {
   FailureLog log;
-  std::initializer_list<Cell> cells;                    ///< from the first column of the list on
+  std::initializer_list<Cell> cells;           ///< from the first column of the list on
   const scope::Clause* restriction = nullptr;  ///< behind the query, for accounts that do not see everything
-  bool is_emptied_first = false;                        ///< otherwise the console does that
+  bool is_emptied_first = false;               ///< otherwise the console does that
 };
 
 /// Runs the console's query and inserts its rows, up to max + 2. Failures and exceptions are logged.
@@ -42,8 +29,7 @@ void fill(CListCtrl* list, int max, const char* sql, const RecordList& kind) noe
 /// one behind it.
 template <class Take>
 void read_records(const char* sql, const CString& restriction, int max, FailureLog log, Take&& take) {
-  Rows rows = query(main_db(), log, "%s%s", Verbatim(CString(&required(sql))),
-                                      Verbatim(restriction));
+  Rows rows = query(main_db(), log, "%s%s", Verbatim(CString(&required(sql))), Verbatim(restriction));
   std::int64_t taken_before = 0;
   for (const Row& row : rows) {
     take(row);

@@ -4,7 +4,7 @@
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
 #include "query/numbers.h"
-#include "session/role_text.h"
+#include "session/role_cell.h"
 
 namespace consoledb {
 
@@ -41,11 +41,6 @@ const char* further_alarms(const Row& row, unsigned column, CString& /*space*/) 
 }
 
 const char* always_sent(const Row& /*row*/, unsigned /*column*/, CString& /*space*/) { return "发送"; }
-
-const char* roles(const Row& row, unsigned column, CString& space) {
-  space = role_text(row.integer(column));
-  return space.GetString();
-}
 
 /// Reads "year-month-day hour:minute:second". @return whether the text begins with it.
 bool read_date_time(const char* text, std::array<std::int32_t, 6>& numbers) {
@@ -159,13 +154,14 @@ void filter_adminoplog(CListCtrl* list, int max, const char* sql) noexcept {
 void set_list_adminlogonlog(CListCtrl* list, int max, const char* sql) noexcept {
   fill(list, max, sql,
        {.log = "Console!CRecordInfoAccountLGView::Init(int nType)  ",
-        .cells = {{1}, {2, roles}, {3}, {4}},
+        .cells = {{1}, {2, role_names}, {3}, {4}},
         .restriction = &scope::own_logons});
 }
 
 void filter_adminlogonlog(CListCtrl* list, int max, const char* sql) noexcept {
   fill(list, max, sql,
-       {.log = "Console!CRecordInfoAccountLGView::OnMenuitSeclect(int nType)  ", .cells = {{1}, {2, roles}, {3}, {4}}});
+       {.log = "Console!CRecordInfoAccountLGView::OnMenuitSeclect(int nType)  ",
+        .cells = {{1}, {2, role_names}, {3}, {4}}});
 }
 
 }  // namespace consoledb

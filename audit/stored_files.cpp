@@ -12,8 +12,6 @@
 #include "query/query.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// A stored content's bytes up to the first zero byte.

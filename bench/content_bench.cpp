@@ -11,7 +11,6 @@
 namespace consoledb::bench {
 namespace {
 
-
 constexpr int client = 2'000'000'000;
 constexpr const char* party = "party";
 

@@ -50,7 +50,6 @@ int run_bare(const std::string& sql) {
 
 namespace {
 
-
 constexpr int columns = 6;
 
 std::string six_columns(int count) {

@@ -1,13 +1,12 @@
 #include "org/client_record.h"
 
 #include "consoledb/org.h"
-#include "fill/combo.h"
+#include "org/pickers.h"
 #include "query/deletions.h"
 #include "query/guard.h"
 #include "query/query.h"
 
 namespace consoledb {
-
 
 namespace org {
 
@@ -30,23 +29,11 @@ bool read_client(int hdid, FailureLog log, const ClientRecord& record) {
   return rows.ok();
 }
 
-bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark,
-                  int responsible_person, int security_level, int department) noexcept {
+bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark, int responsible_person,
+                  int security_level, int department) noexcept {
   return execute(
       line, "update QD_client_Info set UserName='%s',CliRemark='%s',dutyID=%d,SecType=%d,DepNameID=%d where HDID=%d",
       user_name, remark, responsible_person, security_level, department, hdid);
-}
-
-void fill_departments(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
-  fill_combo(combo, wanted, log, "Select ID,DepName from QD_sys_DepartMent");
-}
-
-void fill_security_levels(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
-  fill_combo(combo, wanted, log, "Select ID,SecLevel from QD_sys_SecLevel");
-}
-
-void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept {
-  fill_combo(combo, wanted, log, "Select ID,Name from QD_sys_Leader");
 }
 
 }  // namespace org

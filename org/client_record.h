@@ -26,12 +26,7 @@ struct ClientRecord {
 bool read_client(int hdid, FailureLog log, const ClientRecord& record);
 
 /// Writes what an editor changes. @return whether that succeeded.
-bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark,
-                  int responsible_person, int security_level, int department) noexcept;
-
-// Each appends all rows of its table to a combo box and selects the wanted one.
-void fill_departments(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
-void fill_security_levels(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
-void fill_responsible_persons(CComboBox* combo, std::optional<int> wanted, FailureLog log) noexcept;
+bool write_client(int hdid, StatementLine line, const CString& user_name, const CString& remark, int responsible_person,
+                  int security_level, int department) noexcept;
 
 }  // namespace consoledb::org

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
+
+#include "consoledb/cstring.h"
 
 namespace consoledb::org {
 
@@ -17,10 +20,14 @@ struct ClientCount {
 };
 
 /// Counts the clients of departments, each with all departments below it. Lives during one call: a department is
-/// asked for once, however many departments above it need its number. Works on the auxiliary connection.
+/// asked for once, however many departments above it need its number.
 class DepartmentCounter {
  public:
-  /// Never fails: what cannot be read is logged and counts as nothing.
+  /// Reads these departments and all below them, a level at a time, on the auxiliary connection. Never fails: what
+  /// cannot be read is logged and counts as nothing.
+  explicit DepartmentCounter(std::span<const int> departments);
+
+  /// @param department one of those that were read
   ClientCount count(int department);
 
  private:
@@ -29,9 +36,14 @@ class DepartmentCounter {
     std::vector<int> children;
   };
 
-  static Department read(int department);
+  std::vector<int> read_departments_below(std::span<const int> departments);
+  void read_clients(std::span<const int> departments);
 
+  std::unordered_map<int, Department> departments_;
   std::unordered_map<int, ClientCount> totals_;
 };
+
+/// "name(online/total)".
+CString department_label(const CString& name, const ClientCount& count);
 
 }  // namespace consoledb::org

@@ -7,7 +7,6 @@
 
 namespace consoledb {
 
-
 int new_dep(CString name, int parentDepId) noexcept {
   return execute("Console!CMainFrame::OnNewdepartment()   mysql_real_query error:%s\n",
                  "insert into QD_sys_DepartMent(DepName,ParentsDepID) values('%s',%d)", name, parentDepId)
@@ -26,6 +25,16 @@ void delete_dep(int depId) noexcept {
           "delete from QD_sys_DepartMent where ID=%d", depId);
   execute("Console!CMainFrame::OnDeldepartment()   mysql_real_query error:%s\n",
           "delete from QD_sys_AccountMan_Power where DepID=%d", depId);
+}
+
+void move_to_dep(int targetDep, int id, int isClient) noexcept {
+  if (isClient != 0) {
+    execute("Console!CClientTreeCtrl::MoveToDep  mysql_real_query error:%s\n",
+            "update QD_client_Info set DepNameID=%d where HDID=%d", targetDep, id);
+  } else {
+    execute("Console!CClientTreeCtrl::MoveToDep1  mysql_real_query error:%s\n",
+            "update QD_sys_DepartMent set ParentsDepID=%d where ID=%d", targetDep, id);
+  }
 }
 
 int is_dep_exist(int depId, char* name) noexcept {

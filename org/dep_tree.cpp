@@ -1,77 +1,95 @@
 #include "consoledb/org.h"
+#include "fill/control.h"
+#include "fill/tree.h"
+#include "org/client_item.h"
 #include "org/dep_count.h"
 #include "org/dep_walk.h"
-#include "org/tree_items.h"
-#include "session/account_scope.h"
-#include "query/guard.h"
 #include "query/query.h"
-#include "fill/redraw_pause.h"
+#include "session/account_scope.h"
 
 namespace consoledb {
-
-
 namespace {
 
-/// Inserts the client of a row UserName,PcName,HDID,Clientstate,IP.
-HTREEITEM insert_client(CTreeCtrl& tree, HTREEITEM parent, const Row& row, int label_mode) {
-  CString label = row.text(0);
-  if (label_mode == label_with_address) label.Format("%s (%s)", row.text(0), row.text(4));
-  if (label.IsEmpty()) label = row.text(1);
-  return org::append_item(tree, parent, label.GetString(), org::client_image(row.integer(3)), row.integer(2));
-}
+constexpr FailureLog clients_log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
 
-void insert_clients_of_department(CTreeCtrl& tree, HTREEITEM parent, int department, int label_mode, int select_hdid) {
-  constexpr FailureLog log = "Console!CClientTreeCtrl::InsertUser  &global_db.";
-  Rows rows =
-      sees_every_department()
-          ? query(main_db(), log,
-                  "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d ORDER BY UserName",
-                  department)
-          : query(main_db(), log,
-                  "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE DepNameID=%d and DepNameID in "
-                  "(SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)   ORDER BY UserName",
-                  department, global_db.accountId);
-  for (const Row& row : rows) {
-    const HTREEITEM item = insert_client(tree, parent, row, label_mode);
-    if (row.integer(2) != select_hdid) continue;
-    tree.SelectItem(item);
-    tree.SelectDropTarget(item);
+/// How a tree shows clients, and which one it selects.
+struct ClientItems {
+  CTreeCtrl& tree;
+  int label_mode;
+  int selected_hdid = 0;
+
+  /// Appends the client of a row UserName,PcName,HDID,Clientstate,IP.
+  HTREEITEM append(HTREEITEM parent, const Row& row) const {
+    const auto [user, pc, hdid, state, address] = row.columns<Text, Text, int, int, Text>();
+    const CString label = org::client_label(user, pc, address, label_mode);
+    return append_item(tree, parent, label.GetString(), org::client_image(state), hdid);
   }
+
+  void append_all(HTREEITEM parent, Answer& clients) const {
+    guarded(clients_log, [&] {
+      for (const Row& row : clients) {
+        const HTREEITEM item = append(parent, row);
+        if (row.integer(2) != selected_hdid) continue;
+        tree.SelectItem(item);
+        tree.SelectDropTarget(item);
+      }
+    });
+  }
+};
+
+/// The clients of departments that the account may see.
+Answers clients_of(std::span<const int> departments) {
+  if (sees_every_department()) {
+    return query_each(
+        main_db(), clients_log,
+        "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d ORDER BY UserName",
+        departments, each);
+  }
+  return query_each(
+      main_db(), clients_log,
+      "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE DepNameID=%d and DepNameID in "
+      "(SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)   ORDER BY UserName",
+      departments, each, global_db.accountId);
 }
 
 }  // namespace
 
 void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode, int selectHdid) noexcept {
-  guarded("Console!CClientTreeCtrl::InsertDep   error:%d\n", [&] {
-    org::DepartmentCounter counter;
+  constexpr ExceptionLine exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n";
+  fill_control(tree, exception, [&](CTreeCtrl& control) {
+    const std::vector<org::Department> departments =
+        org::read_departments(main_db(), parentDepId, "Console!CClientTreeCtrl::InsertDep  ", exception);
+    org::DepartmentCounter counter(org::ids_of(departments));
+    const ClientItems clients{control, labelMode, selectHdid};
     org::insert_departments(
-        tree, parent, parentDepId,
-        {.log = "Console!CClientTreeCtrl::InsertDep  ",
-         .exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n",
+        parent, departments,
+        {.exception = exception,
          .append =
-             [&](HTREEITEM above, const char* name, int id) {
-               const CString label = org::department_label(name, counter.count(id));
-               return org::append_item(*tree, above, label.GetString(), org::image::department, id);
+             [&](HTREEITEM above, const org::Department& department) {
+               const CString label = org::department_label(department.name, counter.count(department.id));
+               return append_item(control, above, label.GetString(), org::image::department, department.id);
              },
-         .insert_clients = [&](HTREEITEM item,
-                               int id) { clienttree_insert_usr(tree, item, id, labelMode, selectHdid); }});
+         .clients = clients_of,
+         .append_clients = [&](HTREEITEM item, Answer& answer) { clients.append_all(item, answer); }});
   });
 }
 
 void clienttree_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId, int labelMode, int selectHdid) noexcept {
-  guarded("Console!CClientTreeCtrl::InsertUser  &global_db.   error:%d\n", [&] {
-    const RedrawPause pause(required(tree));
-    insert_clients_of_department(*tree, parent, depId, labelMode, selectHdid);
+  fill_control(tree, clients_log, [&](CTreeCtrl& control) {
+    const ClientItems clients{control, labelMode, selectHdid};
+    const std::array department{depId};
+    for (Answer& answer : clients_of(department)) clients.append_all(parent, answer);
   });
 }
 
 void show_nodep_usr(CTreeCtrl* tree, int labelMode) noexcept {
-  guarded("Console!CUserTreeView::ShowNoDepUser()   error:%d\n", [&] {
-    const RedrawPause pause(required(tree));
-    Rows rows = query(main_db(), "Console!CUserTreeView::ShowNoDepUser()  ",
+  constexpr FailureLog log = "Console!CUserTreeView::ShowNoDepUser()  ";
+  fill_control(tree, log, [&](CTreeCtrl& control) {
+    const ClientItems clients{control, labelMode};
+    Rows rows = query(main_db(), log,
                       "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID Not in (Select "
                       "ID from QD_sys_DepartMent)");
-    for (const Row& row : rows) insert_client(*tree, nullptr, row, labelMode);
+    for (const Row& row : rows) clients.append(nullptr, row);
   });
 }
 

@@ -1,58 +1,111 @@
 #include "org/dep_walk.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "query/guard.h"
-#include "query/query.h"
-#include "fill/redraw_pause.h"
 
 namespace consoledb::org {
-
-
 namespace {
 
-/// A department that stands in the tree and whose clients and sub-departments are still to be inserted.
-struct PendingDepartment {
-  HTREEITEM item;
-  int id;
+/// Departments as they are read, level by level.
+struct ReadDepartment {
+  Department department;
+  std::vector<std::size_t> below{};
 };
 
-/// Inserts the direct sub-departments of one department, except those that the walk has met already.
-std::vector<PendingDepartment> insert_sub_departments(const PendingDepartment& above, const DepartmentTree& kind,
-                                                      std::unordered_set<int>& met) {
-  std::vector<PendingDepartment> inserted;
-  Rows rows = query(main_db(), kind.log,
-                    "Select ID,DepName,ParentsDepID from QD_sys_DepartMent where ParentsDepID=%d", above.id);
-  for (const Row& row : rows) {
-    const int id = row.integer(0);
-    if (!met.insert(id).second) continue;
-    inserted.push_back({kind.append(above.item, row.text(1), id), id});
+/// Reads the departments directly below each of one level. @return where the next level begins.
+void read_level(std::vector<ReadDepartment>& read, std::span<const std::size_t> level, std::unordered_set<int>& met,
+                Connection& connection, FailureLog log, ExceptionLine exception, SqlTemplate<int> sql) {
+  std::vector<int> ids;
+  for (const std::size_t at : level) ids.push_back(read[at].department.id);
+  for (Answer& answer : query_each(connection, log, sql, ids, each)) {
+    const std::size_t above = level[answer.index()];
+    bool whole = false;
+    const std::size_t first = read.size();
+    guarded(exception, [&] {
+      for (const Row& row : answer) {
+        const int id = row.integer(0);
+        if (!met.insert(id).second) continue;
+        read[above].below.push_back(read.size());
+        read.push_back({.department = {.id = id, .name = row.column_count() > 1 ? row.text(1) : "", .above = above}});
+      }
+      whole = answer.ok();
+    });
+    for (std::size_t at = first; at < read.size(); ++at) read[at].department.is_entered = whole;
   }
-  if (!rows.ok()) inserted.clear();
-  return inserted;
 }
 
 }  // namespace
 
-void insert_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, const DepartmentTree& kind) {
-  const RedrawPause pause(required(tree));
-  std::unordered_set<int> met{parent_id};
+std::vector<Department> read_departments(Connection& connection, int top, FailureLog log, ExceptionLine exception,
+                                         SqlTemplate<int> sql) {
+  std::vector<ReadDepartment> read{{.department = {.id = top}}};
+  std::unordered_set<int> met{top};
+  for (std::vector<std::size_t> level{0}; !level.empty();) {
+    const std::size_t first = read.size();
+    read_level(read, level, met, connection, log, exception, sql);
+    level.clear();
+    for (std::size_t at = first; at < read.size(); ++at) {
+      if (read[at].department.is_entered) level.push_back(at);
+    }
+  }
 
-  // A stack of what is still to be done instead of recursion: departments may be nested thousands deep.
-  std::vector<PendingDepartment> pending;
-  const auto descend = [&](const PendingDepartment& above) {
-    guarded(kind.exception, [&] {
-      const auto inserted = insert_sub_departments(above, kind, met);
-      pending.insert(pending.end(), inserted.rbegin(), inserted.rend());
+  // In display order, without recursion: departments may be nested thousands deep.
+  std::vector<Department> departments;
+  departments.reserve(read.size() - 1);
+  std::vector<std::size_t> pending(read[0].below.rbegin(), read[0].below.rend());
+  std::vector<std::size_t> place(read.size());
+  while (!pending.empty()) {
+    const std::size_t at = pending.back();
+    pending.pop_back();
+    ReadDepartment& next = read[at];
+    const std::size_t above = *next.department.above;
+    place[at] = departments.size();
+    next.department.above = above == 0 ? std::nullopt : std::optional(place[above]);
+    departments.push_back(std::move(next.department));
+    pending.insert(pending.end(), next.below.rbegin(), next.below.rend());
+  }
+  return departments;
+}
+
+std::vector<int> ids_of(std::span<const Department> departments) {
+  std::vector<int> ids;
+  for (const Department& department : departments) ids.push_back(department.id);
+  return ids;
+}
+
+void insert_departments(HTREEITEM parent, std::span<const Department> departments, const DepartmentItems& items) {
+  std::vector<HTREEITEM> shown(departments.size(), nullptr);
+  // Below which a department was refused, the one asked for behind all others.
+  std::vector<bool> ended(departments.size() + 1);
+
+  const auto append = [&](std::size_t at) {
+    const Department& department = departments[at];
+    const std::size_t above = department.above.value_or(departments.size());
+    const HTREEITEM under = department.above ? shown[above] : parent;
+    if (ended[above] || (department.above && under == nullptr)) return;
+    ended[above] = true;  // unless it goes well
+    guarded(items.exception, [&] {
+      shown[at] = items.append(under, department);
+      ended[above] = false;
     });
   };
-  descend({parent, parent_id});
-  while (!pending.empty()) {
-    const PendingDepartment next = pending.back();
-    pending.pop_back();
-    if (kind.insert_clients) kind.insert_clients(next.item, next.id);
-    descend(next);
+
+  if (!items.clients) {
+    for (std::size_t at = 0; at < departments.size(); ++at) append(at);
+    return;
+  }
+  std::vector<int> entered;
+  for (const Department& department : departments) {
+    if (department.is_entered) entered.push_back(department.id);
+  }
+  Answers answers = items.clients(entered);
+  auto answer = answers.begin();
+  for (std::size_t at = 0; at < departments.size(); ++at) {
+    append(at);
+    if (!departments[at].is_entered) continue;
+    if (shown[at] != nullptr) items.append_clients(shown[at], *answer);
+    ++answer;
   }
 }
 

@@ -1,49 +1,64 @@
 #include "consoledb/org.h"
+#include "fill/control.h"
+#include "fill/tree.h"
+#include "org/client_item.h"
 #include "org/dep_walk.h"
-#include "org/tree_items.h"
 #include "session/account_scope.h"
-#include "query/guard.h"
-#include "query/query.h"
-#include "fill/redraw_pause.h"
 
 namespace consoledb {
+namespace {
 
+constexpr FailureLog clients_log = "Console!CSelectDepUserDlg::InsertUser  ";
+
+/// The online clients of departments that the account may see.
+Answers clients_of(std::span<const int> departments) {
+  if (sees_every_department()) {
+    return query_each(
+        main_db(), clients_log,
+        "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where Clientstate>0 and DepNameID=%d",
+        departments, each);
+  }
+  return query_each(main_db(), clients_log,
+                    "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE Clientstate>0 and "
+                    "DepNameID=%d and DepNameID in (SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)",
+                    departments, each, global_db.accountId);
+}
+
+void append_clients(CTreeCtrl& tree, HTREEITEM parent, Answer& clients) noexcept {
+  guarded(clients_log, [&] {
+    for (const auto& [user, pc, hdid, state, address] : clients.as<Text, Text, int, int, Text>()) {
+      CString label;
+      label.Format("%s#%s;", user, address);
+      append_item(tree, parent, label.GetString(), org::client_image(state), hdid);
+    }
+  });
+}
+
+}  // namespace
 
 void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
-  guarded("Console!CSelectDepUserDlg::InsertDep   error:%d\n", [&] {
-    org::insert_departments(tree, parent, parentDepId,
-                            {.log = "Console!CSelectDepUserDlg::InsertDep  ",
-                             .exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n",
-                             .append =
-                                 [&](HTREEITEM above, const char* name, int id) {
-                                   CString label;
-                                   label.Format("%s 部门", name);
-                                   return org::append_item(*tree, above, label.GetString(), org::image::department, id);
-                                 },
-                             .insert_clients = [&](HTREEITEM item, int id) { dlg_insert_usr(tree, item, id); }});
+  constexpr ExceptionLine exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n";
+  fill_control(tree, exception, [&](CTreeCtrl& control) {
+    const std::vector<org::Department> departments =
+        org::read_departments(main_db(), parentDepId, "Console!CSelectDepUserDlg::InsertDep  ", exception);
+    org::insert_departments(
+        parent, departments,
+        {.exception = exception,
+         .append =
+             [&](HTREEITEM above, const org::Department& department) {
+               CString label;
+               label.Format("%s 部门", department.name.GetString());
+               return append_item(control, above, label.GetString(), org::image::department, department.id);
+             },
+         .clients = clients_of,
+         .append_clients = [&](HTREEITEM item, Answer& clients) { append_clients(control, item, clients); }});
   });
 }
 
 void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depId) noexcept {
-  guarded("Console!CSelectDepUserDlg::InsertUser   error:%d\n", [&] {
-    const RedrawPause pause(required(tree));
-    constexpr FailureLog log = "Console!CSelectDepUserDlg::InsertUser  ";
-    Rows rows =
-        sees_every_department()
-            ? query(
-                  main_db(), log,
-                  "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where Clientstate>0 and DepNameID=%d",
-                  depId)
-            : query(
-                  main_db(), log,
-                  "SELECT UserName,PcName,HDID,Clientstate,IP FROM QD_client_Info WHERE Clientstate>0 and DepNameID=%d "
-                  "and DepNameID in (SELECT DepID FROM QD_sys_AccountMan_Power WHERE AccountID=%d)",
-                  depId, global_db.accountId);
-    for (const Row& row : rows) {
-      CString label;
-      label.Format("%s#%s;", row.text(0), row.text(4));
-      org::append_item(*tree, parent, label.GetString(), org::client_image(row.integer(3)), row.integer(2));
-    }
+  fill_control(tree, clients_log, [&](CTreeCtrl& control) {
+    const std::array department{depId};
+    for (Answer& clients : clients_of(department)) append_clients(control, parent, clients);
   });
 }
 

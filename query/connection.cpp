@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "consoledb/session.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
 #include "platform/never_destroyed.h"
 #include "platform/socket.h"
 #include "platform/stop_signal.h"
-#include "consoledb/session.h"
 
 namespace consoledb {
 namespace {
@@ -218,23 +218,41 @@ bool Exchange::call(const std::function<bool(MYSQL&)>& calls) {
   return succeeded;
 }
 
+bool Exchange::leave_result() noexcept {
+  const std::int64_t start = platform::steady_milliseconds();
+  if (!broken_) clear_error(connection_.handle_);
+  free_result();
+  if (!broken_ && mysql_errno(&connection_.handle_) != 0) {
+    broken_ = true;
+    connection_.note_time_out(start, true);
+  }
+  return !broken_;
+}
+
+Exchange::Next Exchange::next_result() noexcept {
+  if (!leave_result()) return Next::failed;
+  const std::int64_t start = platform::steady_milliseconds();
+  clear_error(connection_.handle_);
+  const int next = mysql_next_result(&connection_.handle_);
+  if (next > 0) connection_.note_time_out(start, true);
+  opened_ = false;
+  has_results_ = next == 0;
+  if (has_results_) return Next::result;
+  return next < 0 ? Next::none : Next::failed;
+}
+
 bool Exchange::drain() noexcept {
-  const bool more_to_come = has_results_ && !broken_;
-  has_results_ = false;
-  if (!more_to_come) {
+  if (!has_results_ || broken_) {
+    has_results_ = false;
     free_result();
     return false;
   }
-  if (!opened_) open_result();
   while (true) {
-    const std::int64_t start = platform::steady_milliseconds();
-    clear_error(connection_.handle_);
-    free_result();
-    const bool freed = mysql_errno(&connection_.handle_) == 0;
-    const int next = freed ? mysql_next_result(&connection_.handle_) : 1;
-    if (next > 0) connection_.note_time_out(start, true);
-    if (next != 0) return next < 0;
-    result_ = mysql_use_result(&connection_.handle_);
+    if (!opened_) open_result();
+    const Next next = next_result();
+    if (next == Next::result) continue;
+    has_results_ = false;
+    return next == Next::none;
   }
 }
 

@@ -99,7 +99,7 @@ class Exchange {
   void reconnect_automatically() noexcept;
   /// @return whether the server took the statement.
   bool send(const Statement& statement);
-  /// Opens the first result. @return whether there is one.
+  /// Opens the result at hand, at first the text's first one. @return whether there is one.
   bool open_result() noexcept;
   /// @return the next row; null at the end and where the stream broke.
   MYSQL_ROW fetch() noexcept;
@@ -112,6 +112,12 @@ class Exchange {
   /// Runs calls of the client that no text statement needs, on a link that is held. They leave no result open.
   /// @return what they return: whether they succeeded.
   bool call(const std::function<bool(MYSQL&)>& calls);
+  /// Frees the result, reading away what is left of it. @return whether it arrived whole.
+  bool leave_result() noexcept;
+  enum class Next { result, none, failed };
+  /// Leaves the result at hand for that of the text's next statement. Behind a result that broke there is none that
+  /// could be trusted: the server may have broken off.
+  Next next_result() noexcept;
   /// Frees the result and reads away what the text's further statements gave. @return whether they succeeded.
   bool drain() noexcept;
   /// The text of the connection's last failure, the client's own or why a statement was refused. Before the release.
@@ -127,7 +133,7 @@ class Exchange {
   bool holds_link_ = false;
   bool stopped_ = false;
   bool has_results_ = false;  ///< sent, and not drained
-  bool opened_ = false;       ///< the first result was asked for
+  bool opened_ = false;       ///< the result at hand was asked for
   bool broken_ = false;
   MYSQL_RES* result_ = nullptr;
 };

@@ -30,6 +30,14 @@ int WriteLog(const char* format, ...) noexcept {
   return length;
 }
 
+namespace {
+
+void write_exception_under(std::string_view stem, int code) noexcept {
+  while (stem.ends_with(' ')) stem.remove_suffix(1);
+  WriteLog("%.*s   error:%d\n", static_cast<int>(stem.size()), stem.data(), code);
+}
+
+}  // namespace
 
 // The lines were checked when they were compiled.
 #pragma GCC diagnostic push
@@ -37,7 +45,7 @@ int WriteLog(const char* format, ...) noexcept {
 #pragma GCC diagnostic ignored "-Wformat-security"
 
 void StatementLine::write(const char* error) const noexcept { WriteLog(line_, error, platform::last_error()); }
-void ExceptionLine::write(int code) const noexcept { WriteLog(line_, code); }
+void ExceptionLine::exception_caught(int code) const noexcept { WriteLog(line_, code); }
 
 void FailureLog::query_failed(const char* error) const noexcept {
   if (stem_ != nullptr) WriteLog("%smysql_real_query error:%s\n", stem_, error);
@@ -49,24 +57,16 @@ void FailureLog::result_failed(const char* error) const noexcept {
   if (result_line_ != nullptr) WriteLog(result_line_, error);
 }
 
-#pragma GCC diagnostic pop
-
-namespace {
-
-void write_exception_under(std::string_view stem, int code) noexcept {
-  while (stem.ends_with(' ')) stem.remove_suffix(1);
-  WriteLog("%.*s   error:%d\n", static_cast<int>(stem.size()), stem.data(), code);
+void FailureLog::exception_caught(int code) const noexcept {
+  if (stem_ != nullptr) write_exception_under(stem_, code);
+  if (exception_line_ != nullptr) WriteLog(exception_line_, code);
 }
 
-}  // namespace
+#pragma GCC diagnostic pop
 
 void StatementLine::write_exception(int code) const noexcept {
   const std::string_view line(line_);
   write_exception_under(line.substr(0, line.find("mysql_")), code);
-}
-
-void FailureLog::exception_caught(int code) const noexcept {
-  if (stem_ != nullptr) write_exception_under(stem_, code);
 }
 
 }  // namespace consoledb

@@ -47,7 +47,7 @@ class ExceptionLine {
   consteval ExceptionLine(const char* line) : line_(line) {
     if (!detail::has_conversions(line, "d")) throw std::logic_error("an exception line has one %d");
   }
-  void write(int code) const noexcept;
+  void exception_caught(int code) const noexcept;
 
  private:
   const char* line_;
@@ -61,23 +61,26 @@ class FailureLog {
     if (!detail::has_conversions(stem, "")) throw std::logic_error("a stem has no conversions");
   }
   /// Whole lines, for texts that depart from the usual ones.
-  consteval FailureLog(const char* query_line, const char* result_line)
-      : query_line_(query_line), result_line_(result_line) {
+  consteval FailureLog(const char* query_line, const char* result_line, const char* exception_line)
+      : query_line_(query_line), result_line_(result_line), exception_line_(exception_line) {
     if (!detail::has_conversions(query_line, "s") || !detail::has_conversions(result_line, "s"))
       throw std::logic_error("a line has one %s");
+    if (!detail::has_conversions(exception_line, "d")) throw std::logic_error("an exception line has one %d");
   }
   /// No texts: the look-up is silent.
   consteval FailureLog() = default;
 
   void query_failed(const char* error) const noexcept;
   void result_failed(const char* error) const noexcept;
-  /// Writes the line of an exception under the stem: without its trailing blanks, three blanks, the last error's code.
+  /// Writes the line of an exception; under a stem: the stem without its trailing blanks, three blanks, the last
+  /// error's code.
   void exception_caught(int code) const noexcept;
 
  private:
   const char* stem_ = nullptr;
   const char* query_line_ = nullptr;
   const char* result_line_ = nullptr;
+  const char* exception_line_ = nullptr;
 };
 
 /// A look-up whose failures are not logged.

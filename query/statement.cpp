@@ -66,6 +66,15 @@ void Statement::append(const SqlValue& value, bool quoted) {
   text_ += value.text();
 }
 
+void Statement::join(const Statement& further) {
+  text_ += ';';
+  for (const Literal& literal : further.literals_) {
+    literals_.push_back({.open = text_.size() + literal.open, .close = text_.size() + literal.close});
+  }
+  text_ += further.text_;
+  integers_fit_ = integers_fit_ && further.integers_fit_;
+}
+
 bool Statement::keeps_shape(bool backslash_escapes) const {
   const char* text = text_.data();
   return integers_fit_ && std::ranges::all_of(literals_, [&](const Literal& literal) {

@@ -93,6 +93,9 @@ class Statement {
 
   [[nodiscard]] const std::string& text() const { return text_; }
 
+  /// Puts a further statement behind this one, so that both are sent as one text.
+  void join(const Statement& further);
+
   /// Whether every value stayed what its place makes it: between quotes a part of that literal (by GBK characters;
   /// a quote is doubled or, where backslashes escape, escaped), outside of quotes an integer.
   [[nodiscard]] bool keeps_shape(bool backslash_escapes) const;

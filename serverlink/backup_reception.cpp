@@ -18,11 +18,11 @@
 #include "platform/socket.h"
 #include "platform/stop_signal.h"
 #include "platform/thread.h"
+#include "query/guard.h"
+#include "query/numbers.h"
 #include "serverlink/file_reception.h"
 #include "serverlink/link.h"
 #include "session/installed_desktop.h"
-#include "query/guard.h"
-#include "query/numbers.h"
 
 namespace consoledb {
 namespace {

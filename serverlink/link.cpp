@@ -6,8 +6,8 @@
 
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
-#include "session/global_db.h"
 #include "query/guard.h"
+#include "session/global_db.h"
 
 namespace consoledb::serverlink {
 namespace {

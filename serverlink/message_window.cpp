@@ -3,8 +3,8 @@
 #include "consoledb/serverlink.h"
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
-#include "session/global_db.h"
 #include "query/guard.h"
+#include "session/global_db.h"
 
 namespace consoledb {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/last_error.h"
 #include "platform/paths.h"
-#include "serverlink/message_window.h"
 #include "query/guard.h"
 #include "query/query.h"
+#include "serverlink/message_window.h"
 
 namespace consoledb::serverlink {
 namespace {
@@ -43,7 +43,7 @@ void answer_to_remote_assistance(Desktop& desktop, const platform::StopSignal& s
 /// The name of a client, on the connection that the console's thread uses; it is free again on return.
 std::optional<CString> user_name(int hdid, const platform::StopSignal& stop) {
   Rows rows = query_unless(stop, main_db(), "Console!ReceiveThread(LPVOID Lparam)113  ",
-                                             "Select UserName from QD_client_Info where HDID=%d", hdid);
+                           "Select UserName from QD_client_Info where HDID=%d", hdid);
   for (const Row& row : rows) return row.text(0);
   return std::nullopt;
 }

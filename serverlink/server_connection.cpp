@@ -1,14 +1,14 @@
 #include "consoledb/serverlink.h"
+#include "query/guard.h"
 #include "serverlink/link.h"
 #include "session/global_db.h"
-#include "query/guard.h"
 
 namespace consoledb {
 
 int connect_system_svr(CString address) noexcept {
   using serverlink::ConnectResult;
-  const ConnectResult result = guarded_silently(
-      ConnectResult::failed, [&] { return serverlink::connect(address, serverlink::server_port); });
+  const ConnectResult result =
+      guarded_silently(ConnectResult::failed, [&] { return serverlink::connect(address, serverlink::server_port); });
   if (result == ConnectResult::failed) WriteLog("Console!connect_system_svr  connect failed");
   if (result != ConnectResult::connected) return 0;
   return guarded_silently(0, [&] {

@@ -5,12 +5,12 @@
 #include "consoledb/serverlink.h"
 #include "platform/never_destroyed.h"
 #include "platform/thread.h"
+#include "query/guard.h"
 #include "serverlink/commands.h"
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "serverlink/receiver.h"
 #include "session/installed_desktop.h"
-#include "query/guard.h"
 
 namespace consoledb {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/global_db.h"
 #include "query/statement.h"
+#include "session/global_db.h"
 
 namespace consoledb {
 

@@ -5,14 +5,11 @@
 #include "platform/host_address.h"
 #include "platform/local_time.h"
 #include "platform/settings_file.h"
-#include "session/global_db.h"
 #include "query/guard.h"
-#include "session/log_text.h"
 #include "query/query.h"
+#include "session/global_db.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// The modules that are installed: the sum of the keys "1" to "10". Each is meant to hold a bit of its own.
@@ -63,22 +60,6 @@ int logon_as_user(CString name, CString password) noexcept {
     const platform::LocalTime now = platform::local_time();
     std::atomic_ref(global_db.logonTime) = now.hour * 10000 + now.minute * 100 + now.second;  // the heartbeat reads it
     record_logon(now);
-    return 1;
-  });
-}
-
-int WriteOpLog(CString opType, CString opObject) noexcept {
-  return guarded("Console!WriteOpLog   error:%d\n", 0, [&] {
-    const platform::LocalTime now = platform::local_time();
-    CString time;
-    time.Format("%d-%d-%d %d:%d:%d", now.year, now.month, now.day, now.hour, now.minute, now.second);
-    constexpr const char* sql =
-        "insert into QD_RemoveRecord_AdminOp(AccountID,OpType,OpObject,nTime) values(%d,'%s','%s','%s')";
-    if (!execute("Console!WriteOpLog   mysql_real_query error:%s\n", sql, global_db.accountId, opType, opObject,
-                 time)) {
-      const SqlValue values[] = {global_db.accountId, opType, opObject, time};
-      WriteLog("%s", without_conversions(Statement(sql, values).text()).c_str());
-    }
     return 1;
   });
 }

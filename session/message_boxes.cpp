@@ -1,11 +1,9 @@
 #include "consoledb/session.h"
-#include "session/installed_desktop.h"
-#include "session/global_db.h"
 #include "query/guard.h"
+#include "session/global_db.h"
+#include "session/installed_desktop.h"
 
 namespace consoledb {
-
-
 namespace {
 
 /// A message box runs the host's own code for as long as it is open, so it shows a copy of the caption.

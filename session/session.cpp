@@ -3,10 +3,10 @@
 #include "platform/host_address.h"
 #include "platform/last_error.h"
 #include "query/connection.h"
-#include "session/global_db.h"
 #include "query/guard.h"
 #include "query/numbers.h"
 #include "query/query.h"
+#include "session/global_db.h"
 
 namespace consoledb {
 

@@ -5,8 +5,6 @@
 #include "query/guard.h"
 
 namespace consoledb {
-
-
 namespace {
 
 CString read(const char* section, const char* key, const char* default_value) noexcept {

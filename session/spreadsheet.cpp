@@ -2,9 +2,9 @@
 
 #include "consoledb/lists.h"
 #include "platform/paths.h"
-#include "session/installed_desktop.h"
 #include "query/gbk.h"
 #include "query/guard.h"
+#include "session/installed_desktop.h"
 
 namespace consoledb {
 namespace {

@@ -93,9 +93,9 @@ TEST_F(DepTree, TheServerReceivesTheStatementsInOrderEachCountOnce) {
   const std::string clients = "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=";
   const std::string by_name = " ORDER BY UserName";
   EXPECT_THAT(statements(),
-              ElementsAre(departments + "0", states + "1", children + "1", states + "2", children + "2", states + "3",
-                          children + "3", clients + "1" + by_name, departments + "1", clients + "2" + by_name,
-                          departments + "2", clients + "3" + by_name, departments + "3"));
+              ElementsAre(departments + "0", departments + "1", departments + "3", departments + "2", children + "1",
+                          children + "2", children + "3", states + "1", states + "2", states + "3",
+                          clients + "1" + by_name, clients + "2" + by_name, clients + "3" + by_name));
 }
 
 TEST_F(DepTree, DeepAndWideTreesWork) {
@@ -131,8 +131,10 @@ TEST_F(DepTree, WhatACallCountsEqualsWhatEachDepartmentCounts) {
     add_client({.hdid = id, .department = id, .state = id % 2 != 0 ? id : -id / 10});  // above 0: online
   }
   const char* expected[] = {"2/4", "0/1", "1/2", "0/1", "2/5", "2/5", "2/5", "1/2", "0/1", "0/1"};
+  std::vector<int> ids;
+  for (const auto& [id, parent] : parents) ids.push_back(id);
   for (const bool backwards : {false, true}) {
-    org::DepartmentCounter counter;
+    org::DepartmentCounter counter(ids);
     for (std::size_t i = 0; i < std::size(parents); ++i) {
       const std::size_t at = backwards ? std::size(parents) - 1 - i : i;
       const org::ClientCount shared = counter.count(parents[at][0]);

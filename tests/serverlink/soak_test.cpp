@@ -12,8 +12,8 @@
 
 #include "footprint.h"
 #include "platform/socket.h"
-#include "serverlink/backup_reception.h"
 #include "query/query.h"
+#include "serverlink/backup_reception.h"
 #include "tests/support/link_test.h"
 #include "tests/support/server_message.h"
 
@@ -57,8 +57,7 @@ class Soak : public test::LinkWorld<test::SessionTest> {
     for (int i = 0; i < 100; ++i) burst += message(102, 1, "a message of the usual length");
     peer.send(message(113, 7, ""));
     int read = 0;
-    for ([[maybe_unused]] const Row& row :
-         query(main_db(), "List ", "select seq from seq_1_to_20000")) {
+    for ([[maybe_unused]] const Row& row : query(main_db(), "List ", "select seq from seq_1_to_20000")) {
       if (++read % 1'000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (int tenth = 0; tenth < 10; ++tenth) {

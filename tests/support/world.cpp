@@ -1,5 +1,6 @@
 #include "tests/support/world.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,10 +9,48 @@
 #include <thread>
 
 #include "platform/paths.h"
+#include "query/gbk.h"
 #include "query/query.h"
 
 namespace consoledb::test {
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The bytes of a text of the server's log, which writes those that are no UTF-8 as "\x91".
+std::string logged_bytes(const std::string& text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned byte = 0;
+    if (std::sscanf(text.c_str() + i, "\\x%2X", &byte) == 1) i += 3;
+    bytes += byte != 0 ? static_cast<char>(byte) : text[i];
+  }
+  return bytes;
+}
+
+/// Appends the statements of a text, which are parted by ";" outside of quotes.
+void split_statements(const std::string& text, std::vector<std::string>& statements) {
+  char quote = '\0';
+  statements.emplace_back();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (quote == '\0' && text[i] == ';') {
+      statements.emplace_back();
+      continue;
+    }
+    statements.back() += text[i];
+    if (is_gbk_pair(text[i], next) || (quote != '\0' && text[i] == '\\')) {
+      statements.back() += next;
+      ++i;
+    } else if (quote != '\0') {
+      if (text[i] == quote) quote = '\0';
+    } else if (text[i] == '\'' || text[i] == '"' || text[i] == '`') {
+      quote = text[i];
+    }
+  }
+}
+
+}  // namespace
 
 Administrator::Administrator() {
   mysql_init(&handle_);
@@ -122,8 +161,12 @@ void ServerTest::start_statement_log() {
 }
 
 std::vector<std::string> ServerTest::statements() {
-  return server.rows(
-      "select argument from mysql.general_log where user_host like 'moraAdmin%' and command_type='Query'");
+  std::vector<std::string> statements;
+  for (const std::string& text :
+       server.rows("select cast(argument as binary) from mysql.general_log where user_host like 'moraAdmin%' and "
+                   "command_type='Query'"))
+    split_statements(logged_bytes(text), statements);
+  return statements;
 }
 
 SessionTest::SessionTest() {

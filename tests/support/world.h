@@ -69,7 +69,8 @@ class ServerTest : public WorkingDirectory {
   };
   void add_client(const Client& client);
 
-  /// The statements that the server received from the module since start_statement_log.
+  /// The statements that the server received from the module since start_statement_log, one by one where they came in
+  /// one text: those behind one that failed are among them, though the server did not run them.
   void start_statement_log();
   std::vector<std::string> statements();
 

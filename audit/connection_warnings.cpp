@@ -2,16 +2,15 @@
 
 #include "audit/record_list.h"
 #include "consoledb/audit.h"
-#include "fill/list_row.h"
+#include "fill/list.h"
 #include "fill/redraw_pause.h"
 
 namespace consoledb {
 
-
 int is_conn_enable(int hdid) noexcept {
   return guarded("Console!CConnectWarnListView::IsEnable(int nHDID)   error:%d\n", 0, [&] {
     return has_row(aux_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
-                            "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2", hdid)
+                   "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2", hdid)
                ? 1
                : 0;
   });
@@ -22,33 +21,32 @@ void set_list_connwarn(CListCtrl* list, int max, const char* sql) noexcept {
     int id, hdid;
     CString first, second;
   };
-  guarded("Console!CConnectWarnListView::Init()   error:%d\n", [&] {
-    const RedrawPause pause(required(list));
+  constexpr FailureLog log = "Console!CConnectWarnListView::Init()  ";
+  fill_control(list, log, [&](CListCtrl& control) {
     // Read to the end first, so that a server that waits for the console is not kept waiting by a look-up for each row.
     std::vector<Warning> warnings;
-    audit::read_records(sql, {}, max, "Console!CConnectWarnListView::Init()  ", [&](const Row& row) {
+    audit::read_records(sql, {}, max, log, [&](const Row& row) {
       warnings.push_back({row.integer(0), row.integer(3), row.text(1), row.text(2)});
     });
     for (const Warning& warning : warnings) {
       const char* isolation = is_conn_enable(warning.hdid) != 0 ? "已下发隔离" : "     ";
-      insert_row_at_top(*list, {warning.first.GetString(), warning.second.GetString(), isolation}, warning.id);
+      insert_row_at_top(control, {warning.first.GetString(), warning.second.GetString(), isolation}, warning.id);
     }
   });
 }
 
 int get_connwarn_hdid_byid(int id) noexcept {
   return guarded("Console!CConnectWarnListView::OnMenuGeli()   error:%d\n", 0, [&] {
-    Rows rows = query(main_db(), "Console!CConnectWarnListView::OnMenuGeli() ",
-                               "Select HDID from QD_client_ConnectWarn where ID=%d", id);
-    for (const Row& row : rows) return row.integer(0);
-    return 0;
+    return first_number(main_db(), "Console!CConnectWarnListView::OnMenuGeli() ",
+                        "Select HDID from QD_client_ConnectWarn where ID=%d", id)
+        .value_or(0);
   });
 }
 
 void update_conn_plc_status(int hdid) noexcept {
   guarded("Console!CConnectWarnListView::OnMenuGeli()   error:%d\n", [&] {
     const auto policies = column(main_db(), "Console!CConnectWarnListView::OnMenuGeli()   ",
-                                          "Select ID from QD_Policy_Isoalation where HDID=%d", hdid);
+                                 "Select ID from QD_Policy_Isoalation where HDID=%d", hdid);
     if (!policies) return;
     if (policies->empty()) {
       execute("Console!CConnectWarnListView::OnMenuGeli()   mysql_real_query error:%s\n",

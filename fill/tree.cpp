@@ -1,14 +1,8 @@
-#include "org/tree_items.h"
+#include "fill/tree.h"
 
 #include <stdexcept>
 
-namespace consoledb::org {
-
-CString department_label(const char* name, const ClientCount& count) {
-  CString label;
-  label.Format("%s(%d/%d)", name, count.online, count.total);
-  return label;
-}
+namespace consoledb {
 
 HTREEITEM append_item(CTreeCtrl& tree, HTREEITEM parent, const char* text, int image) {
   const HTREEITEM item = tree.InsertItem(text, image, image, parent);
@@ -22,4 +16,4 @@ HTREEITEM append_item(CTreeCtrl& tree, HTREEITEM parent, const char* text, int i
   return item;
 }
 
-}  // namespace consoledb::org
+}  // namespace consoledb
