@@ -23,9 +23,8 @@ void read_departments(int account, std::span<int, department_limit> departments,
                     "DepID=QD_sys_DepartMent.ID and AccountID =%d",
                     account);
   std::size_t count = 0;
-  for (const Row& row : rows) {
-    const int department = row.integer(0);
-    add_name(row.text(1));
+  for (const auto& [department, name] : rows.as<int, Text>()) {
+    add_name(name);
     if (count < department_limit) departments[count++] = department;
   }
 }
@@ -45,18 +44,16 @@ int get_system_account_inf(int id, CString* name, CString* pass, int* isAdmin, i
     {
       Rows rows = query(main_db(), "Console!CEditAccountDlg::OnInitDialog() ",
                         "Select Name,Pass,Type,SysModule,Remark from QD_sys_AccountMan where ID =%d", id);
-      for (const Row& row : rows) {
-        const int type = row.integer(2);
-        const int rights = row.integer(3);
-        *name = row.text(0);
-        *pass = row.text(1);
+      for (const auto& [account, password, type, rights, note] : rows.as<Text, Text, int, int, Text>()) {
+        *name = account;
+        *pass = password;
         *isAdmin = type & 1;
         *isOperator = type & 2;
         if ((type & 4) != 0) *isAuditor = 1;
         for (int bit = 0; bit < module_count; ++bit) {
           if ((rights >> bit & 1) != 0) *modules[bit] = 1;
         }
-        *remark = row.text(4);
+        *remark = note;
         break;
       }
     }

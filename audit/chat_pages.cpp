@@ -32,12 +32,11 @@ void init_chat_msg(int* pageCount, int* currentPage, int hdid, CString* text, co
     if (hdid <= 0 || remoteName == nullptr) return;
     required(pageCount);
     required(currentPage);
-    const auto counts =
-        column(main_db(), "Console!CRecordChatFormview::InitMess ",
-               "SELECT  count(*) as 'NUM'  FROM QD_Get_Chat WHERE (HDID = %d) and RemoveName='%s'", hdid, remoteName);
-    if (!counts || counts->empty()) return;
-    const int count = counts->front();
-    *pageCount = count / page_size + (count % page_size > 0 ? 1 : 0);
+    const std::optional<int> count = first_number(
+        main_db(), "Console!CRecordChatFormview::InitMess ",
+        "SELECT  count(*) as 'NUM'  FROM QD_Get_Chat WHERE (HDID = %d) and RemoveName='%s'", hdid, remoteName);
+    if (!count) return;
+    *pageCount = *count / page_size + (*count % page_size > 0 ? 1 : 0);
     *currentPage = *pageCount;
 
     Rows rows = query(main_db(), "Console!CRecordChatFormview::InsertChatMess ",
@@ -46,7 +45,7 @@ void init_chat_msg(int* pageCount, int* currentPage, int hdid, CString* text, co
                       hdid, remoteName);
     std::int64_t index = 0;
     for (const Row& row : rows) {
-      if (index++ >= count - page_size) append_message(*text, row);
+      if (index++ >= *count - page_size) append_message(*text, row);
     }
   });
 }

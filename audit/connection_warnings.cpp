@@ -4,32 +4,39 @@
 #include "consoledb/audit.h"
 #include "fill/list.h"
 #include "fill/redraw_pause.h"
+#include "query/batch.h"
 
 namespace consoledb {
 
+namespace {
+
+constexpr FailureLog isolation_log = "Console!CConnectWarnListView::IsEnable(int nHDID) ";
+constexpr SqlTemplate<int> isolations = "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2";
+
+}  // namespace
+
 int is_conn_enable(int hdid) noexcept {
-  return guarded("Console!CConnectWarnListView::IsEnable(int nHDID)   error:%d\n", 0, [&] {
-    return has_row(aux_db(), "Console!CConnectWarnListView::IsEnable(int nHDID) ",
-                   "Select * from QD_Policy_Isoalation where HDID=%d and nState <>2", hdid)
-               ? 1
-               : 0;
-  });
+  return guarded(isolation_log, 0, [&] { return has_row(aux_db(), isolation_log, isolations, hdid) ? 1 : 0; });
 }
 
 void set_list_connwarn(CListCtrl* list, int max, const char* sql) noexcept {
   struct Warning {
-    int id, hdid;
+    int id;
     CString first, second;
   };
   constexpr FailureLog log = "Console!CConnectWarnListView::Init()  ";
   fill_control(list, log, [&](CListCtrl& control) {
-    // Read to the end first, so that a server that waits for the console is not kept waiting by a look-up for each row.
+    // Read to the end first, so that all clients are looked up together.
     std::vector<Warning> warnings;
+    std::vector<int> hdids;
     audit::read_records(sql, {}, max, log, [&](const Row& row) {
-      warnings.push_back({row.integer(0), row.integer(3), row.text(1), row.text(2)});
+      const auto [id, first, second, hdid] = row.columns<int, Text, Text, int>();
+      warnings.push_back({id, first, second});
+      hdids.push_back(hdid);
     });
-    for (const Warning& warning : warnings) {
-      const char* isolation = is_conn_enable(warning.hdid) != 0 ? "已下发隔离" : "     ";
+    for (Answer& policies : query_each(aux_db(), isolation_log, isolations, hdids, each)) {
+      const Warning& warning = warnings[policies.index()];
+      const char* isolation = policies.begin() != policies.end() ? "已下发隔离" : "     ";
       insert_row_at_top(control, {warning.first.GetString(), warning.second.GetString(), isolation}, warning.id);
     }
   });

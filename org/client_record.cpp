@@ -7,24 +7,21 @@
 #include "query/query.h"
 
 namespace consoledb {
-
 namespace org {
 
 bool read_client(int hdid, FailureLog log, const ClientRecord& record) {
   Rows rows = query(
       main_db(), log,
       "Select PcName,WorkGroup,UserName,CliRemark,DepNameID,SecType,dutyID from QD_client_Info where HDID=%d", hdid);
-  for (const Row& row : rows) {
-    // What may fail comes first, so that nothing is half read.
-    const int department = row.integer(4);
-    const int level = row.integer(5);
-    record.responsible_person = row.integer(6);
-    record.security_level = level;
+  for (const auto& [pc, work_group, user, remark, department, level, responsible_person] :
+       rows.as<Text, Text, Text, Text, int, int, int>()) {
+    record.pc_name = pc;
+    record.work_group = work_group;
+    record.user_name = user;
+    record.remark = remark;
     record.department = department;
-    record.pc_name = row.text(0);
-    record.work_group = row.text(1);
-    record.user_name = row.text(2);
-    record.remark = row.text(3);
+    record.security_level = level;
+    record.responsible_person = responsible_person;
   }
   return rows.ok();
 }
@@ -40,10 +37,11 @@ bool write_client(int hdid, StatementLine line, const CString& user_name, const 
 
 int get_client_inf(int hdid, CString* pcName, CString* workGroup, CString* userName, CString* remark, int* depId,
                    int* secType, int* dutyId) noexcept {
-  return guarded("Console!CEditClientInfoDlg::OnInitDialog()   error:%d\n", 0, [&] {
+  constexpr FailureLog log = "Console!CEditClientInfoDlg::OnInitDialog()   ";
+  return guarded(log, 0, [&] {
     const org::ClientRecord record{required(pcName), required(workGroup), required(userName), required(remark),
                                    required(depId),  required(secType),   required(dutyId)};
-    return org::read_client(hdid, "Console!CEditClientInfoDlg::OnInitDialog()   ", record) ? 1 : 0;
+    return org::read_client(hdid, log, record) ? 1 : 0;
   });
 }
 

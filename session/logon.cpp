@@ -30,7 +30,7 @@ std::optional<Account> find_account(const CString& name, const CString& password
   std::optional<Account> account;
   Rows rows = query(main_db(), silent,
                     "Select ID,Type,SysModule from QD_sys_AccountMan where Name='%s' and Pass ='%s' ", name, password);
-  for (const Row& row : rows) account = {row.integer(0), row.integer(1), row.integer(2)};
+  for (const auto& [id, type, modules] : rows.as<int, int, int>()) account = {id, type, modules};
   return rows.ok() ? account : std::nullopt;
 }
 

@@ -163,6 +163,7 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CSysAccountListView::Init()   ", [] { EXPECT_EQ(update_system_account_list(nullptr), 0); }},
       {"CSysAccountListView::OnMenuAccountDel()   ", [] { EXPECT_EQ(delete_system_account(nullptr), 0); }},
       {"CSysAccountListView::OnMenuAccountDel()   ", [&] { EXPECT_EQ(delete_system_account_list(&list, 2), 0); }},
+      {"CSysAccountListView::OnMenuAccountDel()   ", [&] { EXPECT_EQ(delete_system_account_list(&list, -1), 0); }},
       {"CEditAccountDlg::OnInitDialog()   ", [] { EXPECT_EQ(get_department_inf_of_account(nullptr, 1), 0); }},
       {"CSelectDepDlg::InsertDep   ", [&] { InsertDep(&tree, nullptr, 1, nullptr); }},
       {"CUserInfoListView::Init()   ", [] { update_user_inf_list(nullptr); }},

@@ -226,6 +226,9 @@ TEST_F(RecordLists, IsolationIsOrderedShownAndOrderedAgain) {
   EXPECT_EQ(get_connwarn_hdid_byid(9), 0);
   update_conn_plc_status(5);
   EXPECT_THAT(shown(), ElementsAre("u||     #2", "t||已下发隔离#1"));
+  server.run("update QD_Policy_Isoalation set nState=1");  // the client has it
+  EXPECT_EQ(is_conn_enable(5), 1);
+  EXPECT_THAT(shown(), ElementsAre("u||     #2", "t||已下发隔离#1"));
   server.run("insert into QD_Policy_Isoalation(HDID) values(5),(6); update QD_Policy_Isoalation set nState=2");
   EXPECT_EQ(is_conn_enable(5), 0);
   update_conn_plc_status(5);
