@@ -10,17 +10,18 @@
 namespace consoledb {
 
 void InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int* chosenIds) noexcept {
-  constexpr ExceptionLine exception = "Console!CSelectDepDlg::InsertDep   error:%d\n";
-  fill_control(tree, exception, [&](CTreeCtrl& control) {
+  constexpr FailureLog log = "Console!CSelectDepDlg::InsertDep ";
+  fill_control(tree, log, [&](CTreeCtrl& control) {
     const std::span<const int, admin::department_limit> chosen(&required(chosenIds), admin::department_limit);
-    org::insert_departments(
-        parent, org::read_departments(main_db(), parentDepId, "Console!CSelectDepDlg::InsertDep ", exception),
-        {.exception = exception, .append = [&](HTREEITEM above, const org::Department& department) {
-           constexpr int image = 0;
-           const HTREEITEM item = append_item(control, above, department.name.GetString(), image, department.id);
-           if (std::ranges::find(chosen, department.id) != chosen.end()) control.SetCheck(item, true);
-           return item;
-         }});
+    org::insert_departments(parent, org::read_departments(main_db(), parentDepId, log),
+                            {.log = log, .append = [&](HTREEITEM above, const org::Department& department) {
+                               constexpr int image = 0;
+                               const HTREEITEM item =
+                                   append_item(control, above, department.name.GetString(), image, department.id);
+                               if (std::ranges::find(chosen, department.id) != chosen.end())
+                                 control.SetCheck(item, true);
+                               return item;
+                             }});
   });
 }
 

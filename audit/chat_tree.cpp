@@ -90,21 +90,18 @@ class ChatClients {
 };
 
 Answers clients_of(std::span<const int> departments) {
-  return query_each(main_db(), "Console!CRecordChatFormview::InsertUser ",
-                    "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d", departments,
-                    each);
+  return org::clients_of(main_db(), "Console!CRecordChatFormview::InsertUser ", departments);
 }
 
 }  // namespace
 
 void insert_chat_tree_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
-  constexpr ExceptionLine exception = "Console!CRecordChatFormview::InsertDep   error:%d\n";
-  fill_control(tree, exception, [&](CTreeCtrl& control) {
+  constexpr FailureLog log = "Console!CRecordChatFormview::InsertDep ";
+  fill_control(tree, log, [&](CTreeCtrl& control) {
     ChatClients clients(control);
-    const std::vector<org::Department> departments =
-        org::read_departments(main_db(), parentDepId, "Console!CRecordChatFormview::InsertDep ", exception);
+    const std::vector<org::Department> departments = org::read_departments(main_db(), parentDepId, log);
     org::insert_departments(parent, departments,
-                            {.exception = exception,
+                            {.log = log,
                              .append =
                                  [&](HTREEITEM above, const org::Department& department) {
                                    return append_item(control, above, department.name.GetString(), image::department,

@@ -55,15 +55,14 @@ Answers clients_of(std::span<const int> departments) {
 }  // namespace
 
 void clienttree_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId, int labelMode, int selectHdid) noexcept {
-  constexpr ExceptionLine exception = "Console!CClientTreeCtrl::InsertDep   error:%d\n";
-  fill_control(tree, exception, [&](CTreeCtrl& control) {
-    const std::vector<org::Department> departments =
-        org::read_departments(main_db(), parentDepId, "Console!CClientTreeCtrl::InsertDep  ", exception);
+  constexpr FailureLog log = "Console!CClientTreeCtrl::InsertDep  ";
+  fill_control(tree, log, [&](CTreeCtrl& control) {
+    const std::vector<org::Department> departments = org::read_departments(main_db(), parentDepId, log);
     org::DepartmentCounter counter(org::ids_of(departments));
     const ClientItems clients{control, labelMode, selectHdid};
     org::insert_departments(
         parent, departments,
-        {.exception = exception,
+        {.log = log,
          .append =
              [&](HTREEITEM above, const org::Department& department) {
                const CString label = org::department_label(department.name, counter.count(department.id));

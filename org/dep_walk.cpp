@@ -15,14 +15,14 @@ struct ReadDepartment {
 
 /// Reads the departments directly below each of one level. @return where the next level begins.
 void read_level(std::vector<ReadDepartment>& read, std::span<const std::size_t> level, std::unordered_set<int>& met,
-                Connection& connection, FailureLog log, ExceptionLine exception, SqlTemplate<int> sql) {
+                Connection& connection, FailureLog log, SqlTemplate<int> sql) {
   std::vector<int> ids;
   for (const std::size_t at : level) ids.push_back(read[at].department.id);
   for (Answer& answer : query_each(connection, log, sql, ids, each)) {
     const std::size_t above = level[answer.index()];
     bool whole = false;
     const std::size_t first = read.size();
-    guarded(exception, [&] {
+    guarded(log, [&] {
       for (const Row& row : answer) {
         const int id = row.integer(0);
         if (!met.insert(id).second) continue;
@@ -37,13 +37,12 @@ void read_level(std::vector<ReadDepartment>& read, std::span<const std::size_t> 
 
 }  // namespace
 
-std::vector<Department> read_departments(Connection& connection, int top, FailureLog log, ExceptionLine exception,
-                                         SqlTemplate<int> sql) {
+std::vector<Department> read_departments(Connection& connection, int top, FailureLog log, SqlTemplate<int> sql) {
   std::vector<ReadDepartment> read{{.department = {.id = top}}};
   std::unordered_set<int> met{top};
   for (std::vector<std::size_t> level{0}; !level.empty();) {
     const std::size_t first = read.size();
-    read_level(read, level, met, connection, log, exception, sql);
+    read_level(read, level, met, connection, log, sql);
     level.clear();
     for (std::size_t at = first; at < read.size(); ++at) {
       if (read[at].department.is_entered) level.push_back(at);
@@ -74,6 +73,12 @@ std::vector<int> ids_of(std::span<const Department> departments) {
   return ids;
 }
 
+Answers clients_of(Connection& connection, FailureLog log, std::span<const int> departments) {
+  return query_each(connection, log,
+                    "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=%d", departments,
+                    each);
+}
+
 void insert_departments(HTREEITEM parent, std::span<const Department> departments, const DepartmentItems& items) {
   std::vector<HTREEITEM> shown(departments.size(), nullptr);
   // Below which a department was refused, the one asked for behind all others.
@@ -85,7 +90,7 @@ void insert_departments(HTREEITEM parent, std::span<const Department> department
     const HTREEITEM under = department.above ? shown[above] : parent;
     if (ended[above] || (department.above && under == nullptr)) return;
     ended[above] = true;  // unless it goes well
-    guarded(items.exception, [&] {
+    guarded(items.log, [&] {
       shown[at] = items.append(under, department);
       ended[above] = false;
     });

@@ -31,14 +31,17 @@ inline constexpr SqlTemplate<int> departments_below =
 /// those beside one another as the server names them. In a ring each department stands once, and the one asked for
 /// never. What fails is logged, and leaves out what is below the department at which it occurred.
 /// @param sql gives the numbers of the departments directly below one, and perhaps their names as second column
-std::vector<Department> read_departments(Connection& connection, int top, FailureLog log, ExceptionLine exception,
+std::vector<Department> read_departments(Connection& connection, int top, FailureLog log,
                                          SqlTemplate<int> sql = departments_below);
 
 std::vector<int> ids_of(std::span<const Department> departments);
 
+/// Asks for all clients of departments: rows UserName,PcName,HDID,Clientstate,IP.
+Answers clients_of(Connection& connection, FailureLog log, std::span<const int> departments);
+
 /// How a tree shows departments.
 struct DepartmentItems {
-  ExceptionLine exception;
+  FailureLog log;
   /// Appends a department's item.
   std::function<HTREEITEM(HTREEITEM parent, const Department& department)> append;
   /// Asks for the clients of departments; none where the tree shows no clients.

@@ -37,13 +37,12 @@ void append_clients(CTreeCtrl& tree, HTREEITEM parent, Answer& clients) noexcept
 }  // namespace
 
 void dlg_insert_dep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept {
-  constexpr ExceptionLine exception = "Console!CSelectDepUserDlg::InsertDep   error:%d\n";
-  fill_control(tree, exception, [&](CTreeCtrl& control) {
-    const std::vector<org::Department> departments =
-        org::read_departments(main_db(), parentDepId, "Console!CSelectDepUserDlg::InsertDep  ", exception);
+  constexpr FailureLog log = "Console!CSelectDepUserDlg::InsertDep  ";
+  fill_control(tree, log, [&](CTreeCtrl& control) {
+    const std::vector<org::Department> departments = org::read_departments(main_db(), parentDepId, log);
     org::insert_departments(
         parent, departments,
-        {.exception = exception,
+        {.log = log,
          .append =
              [&](HTREEITEM above, const org::Department& department) {
                CString label;
