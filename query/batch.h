@@ -133,12 +133,12 @@ Answers query_each(Connection& connection, FailureLog log,
   constexpr std::array varies{std::is_same_v<Values, Each>...};
   constexpr auto varying = static_cast<std::size_t>(std::ranges::find(varies, true) - varies.begin());
   static_assert(varying < varies.size(), "one of the values differs");
-  return Answers(connection, {{log, sql.sql(), {detail::batch_value(values)...}, varying}}, numbers);
+  return {connection, {{log, sql.sql(), {detail::batch_value(values)...}, varying}}, numbers};
 }
 
 /// Runs several statements for each of the numbers.
 inline Answers query_each(Connection& connection, std::vector<LookUp> look_ups, std::span<const int> numbers) {
-  return Answers(connection, std::move(look_ups), numbers);
+  return {connection, std::move(look_ups), numbers};
 }
 
 }  // namespace consoledb
