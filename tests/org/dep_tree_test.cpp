@@ -123,6 +123,81 @@ TEST_F(DepTree, WhatTheControlRefusesIsLogged) {
   EXPECT_TRUE(usable());
 }
 
+TEST_F(DepTree, WhatFailsInTheMiddleEndsItsOwnRowsAlone) {
+  add_sample();
+  add_department(4, "市场部", 1);
+  add_department(5, "财务部", 4);
+  add_client({.hdid = 31, .department = 4, .state = 1, .user = "周杰"});
+  const std::string dep = "CClientTreeCtrl::InsertDep  ";
+  const std::string user = "CClientTreeCtrl::InsertUser  &global_db.";
+  const std::string two_rows = "(select 1 union select 2)";
+  struct Case {
+    const char* table;
+    std::string column, value;  ///< what a view over the table gives there
+    const char* refused;        ///< by the control
+    std::string log;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // The departments of 1 break off behind 2, which stands without what is below it.
+      {"QD_sys_DepartMent",
+       "DepName",
+       "if(ID=4," + two_rows + ",DepName)",
+       "",
+       dep + "mysql_use_result error:Subquery",
+       {"总部(4/6)", ".PC13", ".李芳", ".王伟", ".研发部(2/2)"}},
+      {"QD_client_Info",
+       "UserName",
+       "if(HDID=12," + two_rows + ",UserName)",
+       "",
+       user + "mysql_",
+       {"总部(4/6)", ".研发部(2/2)", "..陈静", "..张敏", ".市场部(1/1)", "..周杰", "..财务部(0/0)"}},
+      {"QD_client_Info",
+       "Clientstate",
+       "if(HDID=12,null,Clientstate)",
+       "",
+       user + "   error:",
+       {"总部(3/4)", ".PC13", ".研发部(2/2)", "..陈静", "..张敏", ".市场部(1/1)", "..周杰", "..财务部(0/0)"}},
+      {"",
+       "",
+       "",
+       "陈静",
+       user + "   error:",
+       {"总部(4/6)", ".PC13", ".李芳", ".王伟", ".研发部(2/2)", ".市场部(1/1)", "..周杰", "..财务部(0/0)"}},
+      {"", "", "", "研发部(2/2)", "CClientTreeCtrl::InsertDep   error:", {"总部(4/6)", ".PC13", ".李芳", ".王伟"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    const std::string table = c.table;
+    if (!table.empty()) {
+      const std::string columns =
+          table == "QD_client_Info" ? "UserName,PcName,HDID,Clientstate,IP,DepNameID" : "ID,DepName,ParentsDepID";
+      std::string shown = columns;
+      shown.replace(shown.find(c.column), c.column.size(), c.value + " as " + c.column);
+      alter_schema("rename table " + table + " to Original; create view " + table + " as select " + shown +
+                   " from Original");
+    }
+    struct Refusing : ui::MemoryTree {
+      HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent) override {
+        if (refused == text) throw std::runtime_error("refused");
+        return MemoryTree::InsertItem(text, image, selectedImage, parent);
+      }
+      std::string refused;
+    } shown;
+    shown.refused = c.refused;
+    clienttree_insert_dep(&shown, nullptr, 0, names_only, 0);
+    std::vector<std::string> labels;
+    for (const std::string& line : lines(shown)) labels.push_back(line.substr(0, line.rfind('#')));
+    labels.pop_back();  // the department 3, which nothing touches
+    EXPECT_EQ(labels, c.lines);
+    const std::vector<std::string> log = take_log();
+    EXPECT_FALSE(log.empty());
+    EXPECT_THAT(log.back(), logged(c.log));
+    EXPECT_TRUE(usable());
+    if (!table.empty()) server.run("drop view " + table + "; rename table Original to " + table);
+  }
+}
+
 TEST_F(DepTree, WhatACallCountsEqualsWhatEachDepartmentCounts) {
   // 1 and what hangs below it, a ring of 10, 11 and 12 with branches, and one that is its own parent.
   const int parents[][2] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {10, 12}, {11, 10}, {12, 11}, {13, 11}, {14, 13}, {20, 20}};

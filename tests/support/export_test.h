@@ -30,6 +30,7 @@ inline std::vector<std::string> rows(const ui::MemoryCombo& combo) {
 /// A session whose log holds nothing at the end of a test but what the test took.
 class ExportTest : public SessionTest {
  protected:
+  using SessionTest::SessionTest;
   ~ExportTest() override { EXPECT_THAT(take_log(), IsEmpty()); }
 
   static void log_on_as(int id, int type) {

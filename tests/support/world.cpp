@@ -169,9 +169,9 @@ std::vector<std::string> ServerTest::statements() {
   return statements;
 }
 
-SessionTest::SessionTest() {
+SessionTest::SessionTest(const std::function<int()>& port) {
   init_database_server(nullptr, "标题");
-  if (connect() != 1) throw std::runtime_error("the module does not connect");
+  if (connect("ka47mp", "127.0.0.1", port()) != 1) throw std::runtime_error("the module does not connect");
   get_global_initdb()->accountType = 1;
 }
 

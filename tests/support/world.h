@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ class ServerTest : public WorkingDirectory {
   ServerTest();
   ~ServerTest() override;
 
-  static int connect(const char* password = "ka47mp", const char* host = "127.0.0.1") {
-    return connect_batabase_server(host, "moraAdmin", password, get_database_svr_port());
+  static int connect(const char* password = "ka47mp", const char* host = "127.0.0.1",
+                     int port = get_database_svr_port()) {
+    return connect_batabase_server(host, "moraAdmin", password, port);
   }
   /// Changes that the next test must not see: the schema is made anew for it.
   void alter_schema(const std::string& sql);
@@ -83,7 +85,9 @@ class ServerTest : public WorkingDirectory {
 /// A connected session whose account sees every department.
 class SessionTest : public ServerTest {
  protected:
-  SessionTest();
+  SessionTest() : SessionTest(&get_database_svr_port) {}
+  /// @param port gives the port to connect to, once the working directory stands
+  explicit SessionTest(const std::function<int()>& port);
   /// Whether both connections answer a trivial query.
   static bool usable();
 };
