@@ -69,16 +69,18 @@ CREATE TABLE SEC_POLICY_DEPLOY (
   KEY by_target (UID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
--- The console's accounts. Names and passwords are compared byte by byte.
+-- The console's accounts. Names and passwords are bytes, so that every one of them counts where they are compared, a
+-- blank at the end too: GBK texts, to be written under SET NAMES gbk. A pattern, or a comparison as text, says
+-- convert(Name using gbk). Passwords stand as they are.
 CREATE TABLE QD_sys_AccountMan (
-  ID        INT          NOT NULL AUTO_INCREMENT,
-  Name      VARCHAR(64)  COLLATE gbk_bin NOT NULL DEFAULT '',
-  Pass      VARCHAR(64)  COLLATE gbk_bin NOT NULL DEFAULT '',
-  Type      INT          NOT NULL DEFAULT 0,  -- bits: 1 administrator, 2 operator, 4 auditor
-  SysModule INT          NOT NULL DEFAULT 0,  -- bits: the console's modules
-  Remark    VARCHAR(255) NOT NULL DEFAULT '',
-  LastIP    VARCHAR(64)  NOT NULL DEFAULT '',
-  LastTime  VARCHAR(32)  NOT NULL DEFAULT '',
+  ID        INT            NOT NULL AUTO_INCREMENT,
+  Name      VARBINARY(128) NOT NULL DEFAULT '',
+  Pass      VARBINARY(128) NOT NULL DEFAULT '',
+  Type      INT            NOT NULL DEFAULT 0,  -- bits: 1 administrator, 2 operator, 4 auditor
+  SysModule INT            NOT NULL DEFAULT 0,  -- bits: the console's modules
+  Remark    VARCHAR(255)   NOT NULL DEFAULT '',
+  LastIP    VARCHAR(64)    NOT NULL DEFAULT '',
+  LastTime  VARCHAR(32)    NOT NULL DEFAULT '',
   PRIMARY KEY (ID),
   KEY by_name (Name)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

@@ -103,10 +103,14 @@ TEST_F(Accounts, SavingInsertsThenUpdatesAndReplacesPowers) {
   departments = {9};
   EXPECT_EQ(save(0, "乙"), 1);
   EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9"));
+  // One with a blank at the name's end is another.
+  departments = {8};
+  EXPECT_EQ(save(0, "乙 "), 1);
+  const std::string other = server.value("select ID from QD_sys_AccountMan where Name='乙 '");
   // An ID that does not exist makes an account, but its powers stay with that ID.
   EXPECT_EQ(save(77, "丙"), 1);
   EXPECT_EQ(server.value("select count(*) from QD_sys_AccountMan where ID=77 or Name='丙'"), "1");
-  EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9", "77|9"));
+  EXPECT_THAT(powers(), ElementsAre(std::to_string(id) + "|9", other + "|8", "77|8"));
   EXPECT_THAT(take_log(), IsEmpty());
   alter_schema("alter table QD_sys_AccountMan modify SysModule int null; update QD_sys_AccountMan set SysModule=null");
   EXPECT_EQ(save(77, "丁", 1), 1);

@@ -46,6 +46,21 @@ TEST_F(Logon, FillsTheSessionAndItIsRecordedAsActionsAre) {
   EXPECT_THAT(take_log(), IsEmpty());
 }
 
+TEST_F(Logon, EveryByteOfNameAndPasswordCounts) {
+  server.run("insert into QD_sys_AccountMan(ID,Name,Pass) values(7,'n','pw  '),(8,'n ','pw'),(9,'慭','密码')");
+  const struct {
+    const char* name;
+    const char* password;
+    int account;
+  } cases[] = {{"n", "pw  ", 7}, {"n", "pw", 0}, {"n", "pw ", 0},   {"n", "PW  ", 0},  {"N", "pw  ", 0},
+               {"n ", "pw", 8},  {"n", "", 0},   {"慭", "密码", 9}, {"慭 ", "密码", 0}};
+  for (const auto& [name, password, account] : cases) {
+    get_global_initdb()->accountId = 0;
+    EXPECT_EQ(logon_as_user(name, password), account == 0 ? 0 : 1) << name << "|" << password;
+    EXPECT_EQ(get_global_initdb()->accountId, account);
+  }
+}
+
 TEST_F(Logon, AFailureChangesNothingAndIsSilent) {
   ASSERT_EQ(logon_as_user("twice", "same"), 1);
   server.run("delete from QD_RemoveRecord_AccountLog");
