@@ -2,8 +2,6 @@
 
 #include <errmsg.h>
 
-#include <cstring>
-
 #include "consoledb/session.h"
 #include "platform/handles.h"
 #include "platform/last_error.h"
@@ -54,10 +52,12 @@ ConnectResult Connection::connect(const Login& login, CString& error) {
   const Exchange exchange(*this);
   if (!exchange.holds_lock()) return ConnectResult::already_connected;  // it is in the middle of a result
   refusal_ = nullptr;
+  const std::int64_t start = platform::steady_milliseconds();
   const bool connects = initialised_ ? dial(login) : refuse(uninitialised);
   error = exchange.error();
   if (!connects && initialised_ && mysql_errno(&handle_) == CR_ALREADY_CONNECTED)
     return ConnectResult::already_connected;
+  if (!connects && initialised_) note_time_out(start, time_outs().connect_seconds);
   if (!connects) return ConnectResult::failed;
   login_ = login;
   return ConnectResult::connected;
@@ -97,11 +97,13 @@ bool Connection::attempt(const Talk& talk) {
   const std::int64_t start = platform::steady_milliseconds();
   if (start < unreachable_until_) return refuse("the server does not answer");
 
+  awaits_answer_ = false;
   // A failed connect makes the client forget where it was connected before.
-  const bool link_stood = handle_.net.pvio != nullptr;
   const bool forgotten = login_ && handle_.host_info == nullptr;
   const bool succeeded = (!forgotten || dial(*login_)) && talk();
-  if (!succeeded && refusal_ == nullptr) note_time_out(start, link_stood);
+  const TimeOuts& limits = time_outs();
+  if (!succeeded && refusal_ == nullptr)
+    note_time_out(start, awaits_answer_ ? limits.read_seconds : limits.connect_seconds);
   return succeeded;
 }
 
@@ -114,10 +116,10 @@ bool Connection::send(const Statement& statement) {
 
 bool Connection::query(const std::string& text) noexcept {
   clear_error(handle_);
-  const auto size = static_cast<unsigned long>(text.size());
-  if (stop_ == nullptr) return mysql_real_query(&handle_, text.data(), size) == 0;
+  if (mysql_send_query(&handle_, text.data(), static_cast<unsigned long>(text.size())) != 0) return false;
+  awaits_answer_ = true;
+  if (stop_ == nullptr) return mysql_read_query_result(&handle_) == 0;
 
-  if (mysql_send_query(&handle_, text.data(), size) != 0) return false;
   const auto socket = static_cast<std::intptr_t>(mysql_get_socket(&handle_));
   if (platform::await_bytes(socket, static_cast<int>(1'000 * time_outs().read_seconds), *stop_))
     return mysql_read_query_result(&handle_) == 0;
@@ -146,17 +148,13 @@ bool Connection::refuse(const char* error) noexcept {
   return false;
 }
 
-void Connection::note_time_out(std::int64_t start, bool link_stood) noexcept {
+void Connection::note_time_out(std::int64_t start, unsigned limit_seconds) noexcept {
   const unsigned error = mysql_errno(&handle_);
   if (error < CR_MIN_ERROR || error > CR_MAX_ERROR) return;  // the server's own: it answers
-  // Where a link breaks while it is made, the client's text names the step: "Lost connection to server at '…'".
-  const bool while_reading =
-      link_stood && error == CR_SERVER_LOST && std::strstr(mysql_error(&handle_), " at '") == nullptr;
-  const TimeOuts& limits = time_outs();
-  const std::int64_t limit = 1000 * std::int64_t{while_reading ? limits.read_seconds : limits.connect_seconds};
   constexpr std::int64_t clock_error = 100;
   const std::int64_t now = platform::steady_milliseconds();
-  if (now - start >= limit - clock_error) unreachable_until_ = now + limits.unreachable_milliseconds;
+  if (now - start >= 1000 * std::int64_t{limit_seconds} - clock_error)
+    unreachable_until_ = now + time_outs().unreachable_milliseconds;
 }
 
 void Connection::abandon_exchange() noexcept {
@@ -199,7 +197,7 @@ MYSQL_ROW Exchange::fetch() noexcept {
   const MYSQL_ROW row = mysql_fetch_row(result_);
   if (row == nullptr && mysql_errno(&connection_.handle_) != 0) {
     broken_ = true;
-    connection_.note_time_out(start, true);
+    connection_.note_time_out(start, time_outs().read_seconds);
   }
   return row;
 }
@@ -214,7 +212,7 @@ bool Exchange::call(const std::function<bool(MYSQL&)>& calls) {
   const std::int64_t start = platform::steady_milliseconds();
   clear_error(connection_.handle_);
   const bool succeeded = calls(connection_.handle_);
-  if (!succeeded) connection_.note_time_out(start, true);
+  if (!succeeded) connection_.note_time_out(start, time_outs().read_seconds);
   return succeeded;
 }
 
@@ -224,7 +222,7 @@ bool Exchange::leave_result() noexcept {
   free_result();
   if (!broken_ && mysql_errno(&connection_.handle_) != 0) {
     broken_ = true;
-    connection_.note_time_out(start, true);
+    connection_.note_time_out(start, time_outs().read_seconds);
   }
   return !broken_;
 }
@@ -234,7 +232,7 @@ Exchange::Next Exchange::next_result() noexcept {
   const std::int64_t start = platform::steady_milliseconds();
   clear_error(connection_.handle_);
   const int next = mysql_next_result(&connection_.handle_);
-  if (next > 0) connection_.note_time_out(start, true);
+  if (next > 0) connection_.note_time_out(start, time_outs().read_seconds);
   opened_ = false;
   has_results_ = next == 0;
   if (has_results_) return Next::result;

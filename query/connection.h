@@ -17,7 +17,7 @@ namespace consoledb {
 
 /// How long the session waits for the server.
 struct TimeOuts {
-  unsigned connect_seconds = 5;
+  unsigned connect_seconds = 5;  ///< at each read of a connect
   /// A query may be silent for this long. It is long since a time-out ends the query.
   unsigned read_seconds = 300;
   /// After a connection timed out, its statements fail at once for this long, so that a dead server costs seconds
@@ -62,7 +62,7 @@ class Connection {
   void restore_link(bool restores) noexcept;
   /// Fails the statement at hand without asking the client.
   bool refuse(const char* error) noexcept;
-  void note_time_out(std::int64_t start, bool link_stood) noexcept;
+  void note_time_out(std::int64_t start, unsigned limit_seconds) noexcept;
   /// Makes the client reconnect: a thread was ended by force in the middle of an exchange.
   void abandon_exchange() noexcept;
 
@@ -73,6 +73,7 @@ class Connection {
   std::optional<Login> login_;                  ///< the last that connected
   const char* refusal_ = nullptr;               ///< why the last statement was not sent, null where it was
   const platform::StopSignal* stop_ = nullptr;  ///< ends the wait for an answer of the exchange at hand
+  bool awaits_answer_ = false;                  ///< the statement at hand was sent: it may be silent for long
   std::int64_t unreachable_until_ = 0;          ///< by the steady clock
 };
 

@@ -18,8 +18,8 @@
 ///  6. Required pointers. A null control or out-parameter takes the export's exception path.
 ///  7. Values. Text values go into statements as they are. A value that would end its own quotes makes the
 ///     statement fail under its usual log line; it is not sent.
-///  8. Time. A connect waits 5 s for each answer of the server; a query may be silent for 300 s; after a connection
-///     timed out, its statements fail at once for 10 s.
+///  8. Time. A connect waits 5 s at each of its reads from the server; a query may be silent for 300 s; after a
+///     connection timed out, its statements fail at once for 10 s.
 ///  9. Freshness. Nothing is cached between calls.
 
 #include "consoledb/admin.h"

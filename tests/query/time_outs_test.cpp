@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/local_time.h"
 #include "query/query.h"
 #include "tests/support/system_server.h"
@@ -65,6 +67,57 @@ TEST_F(TimeOutsTest, AServerThatFallsSilentCostsOneTimeOutUntilItsTimeIsOverOrAC
   EXPECT_FALSE(select_one());
   EXPECT_EQ(connect(), 1) << "a connect that succeeds ends the wait";
   EXPECT_TRUE(select_one());
+}
+
+/// A connection to a database server that takes any login and confirms what it is asked.
+class AnyLogin {
+ public:
+  explicit AnyLogin(test::SystemServer& faker) : side_(faker.accept()) {
+    using namespace std::string_literals;
+    send(0, "\n5.5.5-10.11.0\0\1\0\0\0saltsalt\0\x08\x82\x1c\2\0\x08\0\x15"s + std::string(10, '\0') +
+                "saltsaltsalt\0mysql_native_password\0"s);
+    confirm(2);
+  }
+  void read() {
+    const std::string header = side_.read(4);
+    side_.read(static_cast<unsigned char>(header.at(0)));
+  }
+  void confirm(char number = 1) {
+    read();
+    send(number, std::string("\0\0\0\2\0\0\0", 7));
+  }
+  test::ServerSide& side() { return side_; }
+
+ private:
+  void send(char number, const std::string& payload) {
+    side_.send(std::string{static_cast<char>(payload.size()), '\0', '\0', number} + payload);
+  }
+  test::ServerSide side_;
+};
+
+TEST_F(TimeOutsTest, ALinkThatIsSilentAfterItsLoginCostsOneTimeOut) {
+  time_outs() = {.connect_seconds = 1, .read_seconds = 300, .unreachable_milliseconds = 10'000};
+  test::SystemServer faker(get_database_svr_port());
+  std::thread link_and_break([&] {
+    AnyLogin main(faker);
+    main.confirm();
+    AnyLogin aux(faker);
+    for (AnyLogin* settled : {&aux, &main, &aux, &main}) settled->confirm();
+    main.side().reset();
+  });
+  EXPECT_EQ(connect("", faker.address().c_str()), 1);
+  link_and_break.join();
+  take_log();
+
+  std::thread silence([&] { AnyLogin(faker).side().read_to_end(); });
+  const auto time = milliseconds([] {
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(select_one());
+  });
+  EXPECT_THAT(time, AllOf(Ge(900), Lt(1'800)));
+  EXPECT_THAT(take_log(), ElementsAre(StartsWith("One mysql_real_query error:Lost connection"),
+                                      "One mysql_real_query error:the server does not answer",
+                                      "One mysql_real_query error:the server does not answer"));
+  silence.join();
 }
 
 }  // namespace
