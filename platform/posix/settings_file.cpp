@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -66,6 +65,20 @@ bool write_all(int descriptor, std::string_view text) {
   return true;
 }
 
+/// A new file beside another, and its name; what an interrupted write has left stays. A mode is asked of the system and
+/// not set, so that the process's mask holds.
+int create_beside(std::string& path, mode_t mode) {
+  constexpr int attempts = 1000;
+  const std::string stem = path + '.' + std::to_string(::getpid()) + '-';
+  int descriptor = -1;
+  for (int i = 0; i < attempts && descriptor < 0; ++i) {
+    path = stem + std::to_string(i);
+    descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0 && errno != EEXIST) break;
+  }
+  return descriptor;
+}
+
 /// Writes a new file beside the old one and puts it in its place, so that a failure leaves the old one whole. The new
 /// file is the old one's: at the end of a link, with its owner and its rights; a read-only one stays.
 bool replace_file(const Contents& contents) {
@@ -74,21 +87,16 @@ bool replace_file(const Contents& contents) {
   if (none) path = settings_path();
   if (contents.status && ::access(path.c_str(), W_OK) != 0) return false;
 
-  std::string beside = path + ".XXXXXX";
-  const File file(::mkostemp(beside.data(), O_CLOEXEC));
+  std::string beside = path;
+  const File file(create_beside(beside, contents.status ? 0600 : 0666));
   if (!file) return false;
   bool done = write_all(file.get(), contents.text) && ::fsync(file.get()) == 0;
-  mode_t mode = 0666;
   if (contents.status) {
-    mode = contents.status->st_mode & 07777;
     // Only root may give a file away; anybody else's new file is its writer's.
     static_cast<void>(::fchown(file.get(), contents.status->st_uid, contents.status->st_gid) == 0);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
+    done = done && ::fchmod(file.get(), contents.status->st_mode & 07777) == 0;
   }
-  done = done && ::fchmod(file.get(), mode) == 0 && std::rename(beside.c_str(), path.c_str()) == 0;
+  done = done && std::rename(beside.c_str(), path.c_str()) == 0;
   if (!done) ::unlink(beside.c_str());
   return done;
 }

@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -11,9 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using LinkedSettings = test::WorkingDirectory;
+using SettingsFile = test::WorkingDirectory;
 
-TEST_F(LinkedSettings, AreWrittenWhereTheLinkLeads) {
+TEST_F(SettingsFile, ANewOneHasTheRightsThatTheMaskLeaves) {
+  fs::remove("QDSet.ini");
+  const mode_t mask = ::umask(027);
+  EXPECT_TRUE(write_setting("Server", "Account", "x"));
+  EXPECT_EQ(::umask(mask), 027U);
+  EXPECT_EQ(fs::status("QDSet.ini").permissions(), fs::perms(0640));
+}
+
+TEST_F(SettingsFile, IsWrittenWhereALinkLeads) {
   fs::rename("QDSet.ini", "elsewhere.ini");
   fs::create_symlink("elsewhere.ini", "QDSet.ini");
   fs::permissions("elsewhere.ini", fs::perms(0640));
