@@ -35,8 +35,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 if(CONSOLEDB_SANITIZE)
-  # The session object's type information stays hidden in the library, so hosts cannot check its virtual table.
-  add_compile_options(-fsanitize=${CONSOLEDB_SANITIZE} -fno-sanitize=vptr -fno-sanitize-recover=all
-    -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=${CONSOLEDB_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${CONSOLEDB_SANITIZE})
 endif()

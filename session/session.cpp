@@ -18,8 +18,6 @@ DatabaseSession::DatabaseSession()
       sysSvrIp(get_system_svr_ip_dword()),
       lastAccount(get_last_system_logon_account()) {}
 
-DatabaseSession::~DatabaseSession() = default;
-
 DatabaseSession global_db;
 void* resModule = nullptr;
 CString msgCaption;

@@ -73,7 +73,7 @@ CONSOLEDB_EXPORT int get_client_inf(int hdid, CString* pcName, CString* workGrou
                                     int* depId, int* secType, int* dutyId) noexcept;
 
 /// Writes what the client editor changes: user name, remark, responsible person, security level, department.
-/// @return 1, or 0 where the row could not be written. Writes QD_client_Info.
+/// @return 1, also where no such client exists; 0 where the statement fails. Writes QD_client_Info.
 CONSOLEDB_EXPORT int update_client_inf(int hdid, CString userName, CString remark, int dutyId, int secType,
                                        int depId) noexcept;
 

@@ -21,8 +21,9 @@ class DatabaseSession {
   DatabaseSession();
   DatabaseSession(const DatabaseSession&) = delete;
   DatabaseSession& operator=(const DatabaseSession&) = delete;
-  /// The link to the system server and its threads were ended before; the database connections stay open.
-  virtual ~DatabaseSession();
+  /// The link to the system server and its threads were ended before; the database connections stay open. It stands
+  /// here so that a host has the type information, which sanitizers ask for: the library hides its own.
+  virtual ~DatabaseSession() = default;
 
   std::uint16_t port;             ///< database port, the low 16 bits of the setting
   CString host;                   ///< database host
