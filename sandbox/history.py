@@ -130,7 +130,8 @@ class History:
         talkers = self.random.sample(self.clients, min(len(self.clients), 6))
         for hdid in sorted({*talkers, self.clients[min(6, len(self.clients) - 1)]}):  # one that is known beforehand
             for name, number, tool in self.random.sample(PARTIES, self.random.randint(1, 2)):
-                for time in sorted(self.working_time() for _ in range(self.random.randint(1, 6 * self.records))):
+                messages = self.random.randint(min(1, self.records), 6 * self.records)
+                for time in sorted(self.working_time() for _ in range(messages)):
                     yield (hdid, tool, self.random.choice(('发送', '接收')), f'用户{hdid}', str(90000 + hdid), name, number,
                            self.random.choice(SENTENCES), f'{time:%F %T}')
 

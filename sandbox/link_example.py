@@ -1,7 +1,10 @@
-# What the tour's system server sends to a console: the network connections of a client, two messages for the console's
-# window, and the acknowledgement of a remote message by client 1007.
-wait 1
-send 101 text Active Connections  TCP 10.1.0.7:1025 10.1.0.250:8008 ESTABLISHED
-send 102 size 64
-send 113 parameter 1007
-send 145 size 4000
+"""What the tour's system server does with a console."""
+
+
+async def connected(console):
+    """A client's network connections, messages for the console's window, and client 1007 has received a message."""
+    await console.wait(1)
+    await console.send(101, 'Active Connections  TCP 10.1.0.7:1025 10.1.0.250:8008 ESTABLISHED')
+    await console.send(102, bytes(64))
+    await console.send(113, parameter=1007)
+    await console.send(145, bytes(4000))

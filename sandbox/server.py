@@ -2,6 +2,7 @@
 import configparser
 import contextlib
 import fcntl
+import io
 import json
 import os
 import pathlib
@@ -32,6 +33,14 @@ def free_port():
     with socket.socket() as probe:
         probe.bind(('127.0.0.1', 0))
         return probe.getsockname()[1]
+
+
+def replace(path, contents, mode=0o666):
+    """Writes a file beside and puts it in the old one's place: a reader finds either of them whole."""
+    beside = path.with_suffix('.new')
+    beside.touch(mode)
+    beside.write_bytes(contents)
+    beside.replace(path)
 
 
 class Server:
@@ -80,9 +89,7 @@ class Server:
 
     def keep(self, **changes):
         self.state.update(changes)
-        beside = self.state_file.with_suffix('.new')
-        self.write_private(beside, json.dumps(self.state))
-        beside.replace(self.state_file)
+        replace(self.state_file, json.dumps(self.state).encode(), mode=0o600)
 
     @property
     def running(self):
@@ -179,8 +186,11 @@ class Server:
         settings['DataServer'].update({'Dip': '127.0.0.1', 'Port': str(self.port)})
         if not settings.has_section('AppInterface'):  # which of the console's modules are installed: all of them
             settings['AppInterface'] = {str(key): str(1 << key - 1) for key in range(1, 11)}
-        with open(path, 'w', encoding='gbk', newline='\r\n') as file:
-            settings.write(file, space_around_delimiters=False)
+        text = io.StringIO(newline='\r\n')
+        settings.write(text, space_around_delimiters=False)
+        contents = text.getvalue().encode('gbk')
+        if not path.exists() or path.read_bytes() != contents:
+            replace(path, contents)
 
     def client(self, sql):
         return subprocess.run([program('mariadb'), f'--defaults-file={self.admin_file}',

@@ -1,17 +1,13 @@
-"""A simulated system server: answers consoles by a script, serves files, and records what it gets."""
+"""What the simulated system server is besides its link: its record, its files, its ports."""
 import asyncio
 import contextlib
 import datetime
-import itertools
 import struct
 
-from link_script import HEADER, Refused, pattern
+from link import GONE, Refused, name_of, read_all
 
 REQUEST = struct.Struct('<iii128x')
-HEARTBEAT = 1000
-PAYLOAD_LIMIT = 968
 BLOCK = 64 * 1024
-GONE = (ConnectionError, asyncio.IncompleteReadError, TimeoutError)
 
 
 class Record:
@@ -26,101 +22,11 @@ class Record:
             print(now, console, text, file=stream, flush=True)
 
 
-def name_of(writer):
-    host, port = writer.get_extra_info('peername')[:2]
-    return f'{host}:{port}'
-
-
-async def read_all(reader, size):
-    """@return what came of so many bytes before the end."""
-    try:
-        return await reader.readexactly(size)
-    except asyncio.IncompleteReadError as end:
-        return end.partial
-
-
-class Consoles:
-    """The link: port 8008. Each console has a run of the script, beside which its packets are read and recorded."""
-
-    def __init__(self, steps, record):
-        self.steps = steps
-        self.record = record
-
-    async def serve(self, reader, writer):
-        console = name_of(writer)
-        self.record.write(console, 'connected')
-        takes = asyncio.Event()
-        takes.set()
-        tasks = [asyncio.create_task(self.read_packets(reader, console, takes)),
-                 asyncio.create_task(self.play(writer, takes))]
-        try:
-            done, _ = await asyncio.wait(tasks, return_when=asyncio.FIRST_COMPLETED)
-            self.record.write(console, done.pop().result())
-        except GONE as error:
-            self.record.write(console, f'lost: {error}')
-        finally:
-            for task in tasks:
-                task.cancel()
-            await asyncio.gather(*tasks, return_exceptions=True)
-            writer.close()
-
-    async def read_packets(self, reader, console, takes):
-        """@return how the console ended."""
-        while True:
-            await takes.wait()  # or the reader, which is running out of bytes, would end a stall
-            header = await read_all(reader, HEADER.size)
-            if not header:
-                return 'closed'
-            if len(header) < HEADER.size:
-                return f'closed in the middle of a header, after {len(header)} bytes'
-            command, parameter, length, tag, checksum = HEADER.unpack(header)
-            command &= 0xffff
-            payload = await read_all(reader, length)
-            self.record.write(console, f'packet command={command} parameter={parameter} length={length} tag={tag} '
-                                       f'checksum={self.judge(command, parameter, length, checksum)} '
-                                       f'payload={payload.hex()}')
-            if len(payload) < length:
-                return f'closed in the middle of a payload, after {len(payload)} bytes'
-
-    @staticmethod
-    def judge(command, parameter, length, checksum):
-        if length > PAYLOAD_LIMIT:
-            return 'not-judged,length-above-968'
-        if command == HEARTBEAT and checksum == 0:
-            return 'none'
-        return 'right' if checksum == (parameter + command + length) & 0xffffffff else 'wrong'
-
-    async def play(self, writer, takes):
-        """@return once the script closes the connection."""
-        if not await self.run(self.steps, writer, takes):
-            await asyncio.Event().wait()
-        return 'closed by the script'
-
-    async def run(self, steps, writer, takes):
-        """@return whether they close the connection."""
-        for step in steps:
-            if step.name == 'wait':
-                await asyncio.sleep(step.value)
-            elif step.name == 'send':
-                writer.write(step.value)
-                await writer.drain()
-                self.record.write(name_of(writer), f'sent {len(step.value)} bytes')
-            elif step.name == 'stall':
-                takes.clear()
-                writer.transport.pause_reading()
-                self.record.write(name_of(writer), 'takes nothing')
-                if step.value is not None:
-                    await asyncio.sleep(step.value)
-                    writer.transport.resume_reading()
-                    takes.set()
-            elif step.name == 'close':
-                return True
-            elif step.name == 'repeat':
-                for _ in itertools.repeat(None) if step.value is None else range(step.value):
-                    if await self.run(step.steps, writer, takes):
-                        return True
-                    await asyncio.sleep(0)
-        return False
+def pattern(start, size):
+    """Bytes of a stream that tells a gap or a repetition: each is its place modulo 251."""
+    period = bytes(range(251))
+    offset = start % 251
+    return (period * ((offset + size) // 251 + 1))[offset:offset + size]
 
 
 class Files:
