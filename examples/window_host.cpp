@@ -1,4 +1,4 @@
-// A host with a window: loads consoledb.dll while it runs and shows the department tree in a tree view.
+// A host with a window: loads consoledb.dll while it runs and shows the department tree in a tree view, with icons.
 // It runs in a directory with a QDSet.ini. "window_host --print FILE" writes the view's items to a file and ends.
 
 #include <consoledb/consoledb.h>
@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "ui/win32/tree.h"
 
@@ -29,6 +30,50 @@ void print(HWND view, const consoledb::CTreeCtrl& tree, const char* path) {
   });
 }
 
+/// What the tree's image numbers show: a folder for a department (1), a green screen for a client that is online (2), a
+/// grey one for a client that is not (3).
+HIMAGELIST make_icons() {
+  constexpr int size = 16;
+  constexpr COLORREF background = RGB(255, 0, 255);
+  constexpr struct {
+    COLORREF fill;
+    RECT parts[2];
+  } icons[] = {
+      {background, {}},
+      {RGB(240, 200, 90), {{1, 3, 7, 6}, {1, 5, 15, 14}}},
+      {RGB(40, 180, 70), {{1, 2, 15, 12}, {4, 13, 12, 15}}},
+      {RGB(190, 190, 190), {{1, 2, 15, 12}, {4, 13, 12, 15}}},
+  };
+  const HDC screen = GetDC(nullptr);
+  const HDC drawing = CreateCompatibleDC(screen);
+  const HBITMAP strip = CreateCompatibleBitmap(screen, size * static_cast<int>(std::size(icons)), size);
+  const HGDIOBJ before = SelectObject(drawing, strip);
+  const auto fill = [&](const RECT& area, COLORREF color) {
+    const HBRUSH brush = CreateSolidBrush(color);
+    FillRect(drawing, &area, brush);
+    DeleteObject(brush);
+  };
+  int left = 0;
+  for (const auto& icon : icons) {
+    fill({left, 0, left + size, size}, background);
+    for (RECT part : icon.parts) {
+      if (IsRectEmpty(&part)) continue;
+      OffsetRect(&part, left, 0);
+      fill(part, RGB(70, 70, 70));
+      InflateRect(&part, -1, -1);
+      fill(part, icon.fill);
+    }
+    left += size;
+  }
+  SelectObject(drawing, before);
+  const HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 4, 0);
+  ImageList_AddMasked(list, strip, background);
+  DeleteObject(strip);
+  DeleteDC(drawing);
+  ReleaseDC(nullptr, screen);
+  return list;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -45,6 +90,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   HWND view =
       CreateWindowA(WC_TREEVIEWA, "My console", WS_OVERLAPPEDWINDOW | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
                     0, 0, 480, 720, nullptr, nullptr, nullptr, nullptr);
+  TreeView_SetImageList(view, make_icons(), TVSIL_NORMAL);
   consoledb::ui::Win32Tree tree(view);
   EXPORT(clienttree_insert_dep)(&tree, nullptr, 0, consoledb::label_with_address, 0);
   EXPORT(show_nodep_usr)(&tree, consoledb::label_with_address);
