@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/clients.h"
 #include "bench/pairs.h"
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"

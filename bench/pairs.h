@@ -4,22 +4,27 @@
 /// Comparing two ways of doing the same, in turn, so that a machine whose speed drifts slows both alike.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "query/connection.h"
 
 namespace consoledb::bench {
 
 /// A short run only proves that the benchmarks work.
 inline bool quick() { return std::getenv("BENCH_QUICK") != nullptr; }
-inline int pairs() { return quick() ? 1 : 15; }
+inline int round_trip_milliseconds() {
+  const char* milliseconds = std::getenv("BENCH_ROUND_TRIP");
+  return milliseconds != nullptr ? std::atoi(milliseconds) : 0;
+}
+inline int pairs() {
+  if (quick() || round_trip_milliseconds() > 10) return 1;
+  return round_trip_milliseconds() > 0 ? 5 : 15;
+}
 inline int rows() { return quick() ? 5'000 : 500'000; }
 
 inline double seconds(auto&& action) {
@@ -59,19 +64,11 @@ inline long peak_kilobytes() {
 
 /// By how many kilobytes the action raises the peak of the process's memory above what it held before.
 double peak_growth(auto&& action) {
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts anew
   const long before = peak_kilobytes();
   action();
   return static_cast<double>(peak_kilobytes() - before);
 }
-
-/// The session of the settings file in the working directory.
-void connect();
-
-/// A connection of the bare client beside it.
-MYSQL* bare_client();
-
-/// Runs a statement over it and looks at every column of its rows. @return the number of rows.
-int run_bare(const std::string& sql);
 
 }  // namespace consoledb::bench

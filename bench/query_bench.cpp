@@ -5,48 +5,11 @@
 
 #include <string>
 
+#include "bench/clients.h"
 #include "bench/pairs.h"
-#include "consoledb/session.h"
 #include "ui/memory/list.h"
 
 namespace consoledb::bench {
-
-void connect() {
-  static const bool connected = [] {
-    init_database_server(nullptr, "bench");
-    get_global_initdb()->accountType = 1;
-    return connect_batabase_server(get_database_ip(), get_database_account(), get_database_password(),
-                                   get_database_svr_port()) == 1;
-  }();
-  if (!connected) throw std::runtime_error("no database: run it in a sandbox's console directory");
-}
-
-MYSQL* bare_client() {
-  static MYSQL handle;
-  static const bool connected = [] {
-    mysql_init(&handle);
-    mysql_options(&handle, MYSQL_SET_CHARSET_NAME, "gbk");
-    return mysql_real_connect(&handle, get_database_ip().GetString(), get_database_account().GetString(),
-                              get_database_password().GetString(), "QDsoftdb",
-                              static_cast<unsigned>(get_database_svr_port()), nullptr, 0) != nullptr;
-  }();
-  if (!connected) throw std::runtime_error(mysql_error(&handle));
-  return &handle;
-}
-
-int run_bare(const std::string& sql) {
-  MYSQL* handle = bare_client();
-  if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
-  MYSQL_RES* result = mysql_use_result(handle);
-  const unsigned columns = mysql_num_fields(result);
-  int count = 0;
-  while (MYSQL_ROW row = mysql_fetch_row(result)) {
-    for (unsigned column = 0; column < columns; ++column) benchmark::DoNotOptimize(row[column]);
-    ++count;
-  }
-  mysql_free_result(result);
-  return count;
-}
 
 namespace {
 

@@ -91,6 +91,12 @@ TEST_F(QueryTest, AnEarlyStopAndSeveralStatementsLeaveTheConnectionClean) {
   EXPECT_THAT(take_log(), ElementsAre(StartsWith("Line  mysql_real_query error:Table")));
 }
 
+TEST_F(QueryTest, TheServersLogTellsTheStatementsOfOneTextApart) {
+  start_statement_log();
+  EXPECT_EQ(read("select 1,';',';慭';select '\\';',\"';\";select 2"), 1);
+  EXPECT_THAT(statements(), ElementsAre("select 1,';',';慭'", "select '\\';',\"';\"", "select 2"));
+}
+
 TEST_F(QueryTest, AStatementInsideAResultIsRefusedAndTheResultGoesOn) {
   const int sum = read("select 1 union all select 2", [](const Row&) {
     EXPECT_FALSE(has_row(main_db(), "Inner ", "select 1"));

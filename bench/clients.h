@@ -1,0 +1,27 @@
+#pragma once
+
+/// @file
+/// The module's session and the bare client beside it, over the same link.
+
+#include <mysql.h>
+
+#include <string>
+
+#include "tests/support/relay.h"
+
+namespace consoledb::bench {
+
+/// What both connect over where BENCH_ROUND_TRIP gives the milliseconds that a round trip takes; else null, they
+/// connect to the server.
+test::Relay* relay();
+
+/// The session of the settings file in the working directory.
+void connect();
+
+/// A connection of the bare client beside it.
+MYSQL* bare_client();
+
+/// Runs a statement over it and looks at every column of its rows. @return the number of rows.
+int run_bare(const std::string& sql);
+
+}  // namespace consoledb::bench
