@@ -46,7 +46,9 @@ BENCHMARK(SortingAList)
 void ExportingAList(benchmark::State& state) {
   ui::MemoryList list = shuffled_list(10'000);
   const std::string file = (std::filesystem::temp_directory_path() / "consoledb_bench.xlsx").string();
-  console::ConsoleDesktop desktop(file);
+  console::WorkbookFile workbook(file);
+  console::ListeningDesktop desktop;
+  desktop.export_into(&workbook);
   get_global_initdb()->desktop = &desktop;
   std::vector<double> times;
   for ([[maybe_unused]] auto iteration : state) {

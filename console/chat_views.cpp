@@ -1,9 +1,8 @@
 #include <algorithm>
 
-#include "console/connection.h"
-#include "console/views.h"
+#include "console/border.h"
+#include "console/catalogue.h"
 #include "consoledb/audit.h"
-#include "ui/text.h"
 
 namespace consoledb::console {
 namespace {
@@ -20,60 +19,98 @@ std::vector<CString> parties_of(int hdid) {
   return names;
 }
 
-/// The party that was asked for, otherwise the first. @throws Failure where there is no such party.
-CString choose(const std::vector<CString>& parties, const Request& request) {
-  if (parties.empty()) throw Failure("client " + std::to_string(request.hdid) + " has talked with nobody");
-  if (request.party.empty()) return parties.front();
-  const auto found = std::ranges::find(parties, request.party, [](const CString& name) { return ui::to_utf8(name); });
-  if (found == parties.end())
-    throw Failure("client " + std::to_string(request.hdid) + " has not talked with " + request.party);
-  return *found;
+/// The party that was asked for, otherwise the first. @throws Failure where there is no such party
+CString choose(const std::vector<CString>& parties, const std::string& wanted) {
+  if (parties.empty()) throw Failure(Text{"该终端没有聊天记录", "the client has talked with nobody"});
+  if (wanted.empty()) return parties.front();
+  const CString name = typed(wanted);
+  if (std::ranges::find(parties, name) != parties.end()) return name;
+  throw Failure(Text{"该终端没有与“{}”聊过", "the client has not talked with \"{}\""}.with(wanted));
 }
 
-/// A name as it stands between the quotes of a statement, on a server that takes a backslash as an escape.
-CString quotable(const CString& name) {
-  const std::string utf8 = ui::to_utf8(name);
-  if (utf8.find_first_of("'\\") == std::string::npos) return name;
-  std::string escaped;
-  for (const char c : utf8) {
-    if (c == '\'' || c == '\\') escaped += c;
-    escaped += c;
-  }
-  return ui::to_gbk(escaped);
+std::string messages_of(int hdid, const std::string& conditions) {
+  return "SELECT SendRec,LocaName,LocaNum,RemoveName,RemoveNum,ChatContent,DataTime FROM QD_Get_Chat WHERE HDID=" +
+         std::to_string(hdid) + conditions + " ORDER BY DataTime";
 }
 
-void fill_chat(const Request& request, Page& page) {
-  const std::vector<CString> parties = parties_of(request.hdid);
-  const CString party = choose(parties, request);
+void show_chat(const ViewRequest& request, Page& page) {
+  const int hdid = request.given.number("client");
+  const std::vector<CString> parties = parties_of(hdid);
+  const CString party = choose(parties, request.given.text("with"));
   std::string all;
-  for (const CString& name : parties) all += (all.empty() ? "" : ", ") + ui::to_utf8(name);
-  const CString name = quotable(party);
+  for (const CString& name : parties) all += (all.empty() ? "" : ", ") + shown(name);
 
   int pages = 0;
   int current = 0;
   CString text;
-  init_chat_msg(&pages, &current, request.hdid, &text, name.GetString());
-  if (request.number != 0) {
-    if (request.number > pages) throw Failure("the last page is " + std::to_string(pages));
-    current = request.number;
-    CString sql;
-    sql.Format(
-        "SELECT SendRec,LocaName,LocaNum,RemoveName,RemoveNum,ChatContent,DataTime FROM QD_Get_Chat "
-        "WHERE HDID=%d and RemoveName='%s' ORDER BY DataTime",
-        request.hdid, name.GetString());
-    show_page_msg(current, &text, sql);
+  init_chat_msg(&pages, &current, hdid, &text, as_value(party).GetString());
+  if (request.given.has("page")) {
+    current = request.given.number("page");
+    if (current > pages) throw Failure(Text{"最后一页是 {}", "the last page is {}"}.with(pages));
+    show_page_msg(current, &text, CString(messages_of(hdid, " and RemoveName=" + literal(party))));
   }
-  page.fields = {{"talked with", all}, {"conversation with", ui::to_utf8(party)}, {"pages", pages}, {"page", current}};
-  page.text = ui::to_utf8(text);
+  page.fields = {{"parties", {"聊天对象", "talked with"}, all},
+                 {"party", {"本对话", "conversation with"}, shown(party)},
+                 {"pages", {"页数", "pages"}, pages},
+                 {"page", {"页", "page"}, current}};
+  page.text = shown_lines(text);
+}
+
+void search_chats(const ViewRequest& request, Page& page) {
+  CString text;
+  find_chat_msg_bysql(CString(messages_of(request.given.number("client"),
+                                          " and ChatContent like " + pattern_of(request.given.text("text")))),
+                      &text);
+  page.text = shown_lines(text);
+}
+
+/// The module restricts this tree to nobody's departments.
+void show_chats(const ViewRequest& /*request*/, Page& page) {
+  ui::MemoryTree tree;
+  insert_chat_tree_dep(&tree, nullptr, 0);
+  page.tree = tree_of(tree, {{0, "department", {"部门", "department"}},
+                             {1, "client", {"终端", "client"}},
+                             {3, "party", {"聊天对象", "talked with"}, "- "},
+                             {4, "party_by_qq", {"QQ 聊天对象", "talked with by QQ"}, "- "}});
 }
 
 }  // namespace
 
-std::span<const View> chat_views() {
-  static const View all[] = {
-      {"chat", "a client's conversation with one party", {Parameter::hdid, Parameter::conversation}, fill_chat},
+std::vector<View> chat_views() {
+  const Parameter client = {
+      .name = "client", .help = {"终端编号", "the client's number"}, .kind = Kind::client, .required = true};
+  const Parameter with = {
+      .name = "with",
+      .help = {"聊天对象；不给则为第一个", "with whom; otherwise with the first of those that it talked with"},
+      .highest = 255};
+  const Parameter number = {.name = "page",
+                            .help = {"第几页（每页 100 条，从 1 起）；不给则为最新的 100 条",
+                                     "a page of 100 messages, from 1; otherwise the newest 100"},
+                            .kind = Kind::number,
+                            .lowest = 1};
+  const Parameter text = {.name = "text",
+                          .help = {"要找的文字", "what the messages contain"},
+                          .required = true,
+                          .lowest = 1,
+                          .highest = 255};
+  return {
+      {.about = {.name = "chat",
+                 .title = {"终端与一个对象的聊天", "a client's conversation with one party"},
+                 .module = Right::security_audit,
+                 .parameters = {client, with, number}},
+       .fill = show_chat},
+      {.about = {.name = "chat-search",
+                 .title = {"在一台终端的聊天中查找", "a client's messages that contain a text"},
+                 .module = Right::security_audit,
+                 .parameters = {client, text}},
+       .fill = search_chats},
+      {.about = {.name = "chats",
+                 .title = {"所有终端的聊天对象（不能按部门限制）",
+                           "with whom the clients talked (cannot be restricted to departments)"},
+                 .module = Right::security_audit,
+                 .audience = Audience::administrators},
+       .fill = show_chats},
   };
-  return all;
 }
 
 }  // namespace consoledb::console

@@ -1,22 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "console/desktop.h"
+#include "console/commands.h"
 
 namespace consoledb::console {
 
-/// A file that is fetched from the system server; both values go into the request as they are.
-struct BackedUpFile {
-  int first = 0;
-  int second = 0;
-  std::string path;  ///< where it is written, UTF-8
-};
+/// What the command takes.
+Parameters link_parameters();
 
-/// Connects to the system server (its address in dotted form), tells on the standard output what it sends for a time,
-/// fetches a file where one is wanted, and stops. @throws Failure
-void watch_link(const std::string& address, int seconds, const std::optional<BackedUpFile>& file,
-                ConsoleDesktop& desktop);
+/// Connects to the system server, tells on the standard output what it sends for a time, fetches a file where one is
+/// wanted, and stops. @return the exit code @throws Failure
+int watch_link(const Given& given, const Manner& manner);
 
 }  // namespace consoledb::console

@@ -1,197 +1,258 @@
 /// @file
-/// The reference console: prints what the module's exports put into a host's controls.
+/// The reference console on a command line, drawn from the descriptions of views and actions.
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <list>
 
-#include "console/connection.h"
+#include "console/border.h"
+#include "console/commands.h"
 #include "console/link_command.h"
-#include "console/list_commands.h"
-#include "console/render.h"
-#include "console/views.h"
-#include "consoledb/org.h"
-#include "consoledb/session.h"
-#include "ui/text.h"
+#include "console/version.h"
 
+namespace consoledb::console {
 namespace {
 
-using namespace consoledb::console;
-
-/// A decimal number; otherwise a leading 0 would make it octal.
-std::string decimal(const std::string& text) {
-  const std::size_t first = text.find_first_not_of('0');
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-    throw CLI::ValidationError("\"" + text + "\"", "is no decimal number");
-  }
-  return first == std::string::npos ? "0" : text.substr(first);
+/// Takes the numbers of standard streams that are closed, lest the database's socket gets one and the output goes to
+/// the server. What is written there fails.
+void hold_standard_streams() {
+  constexpr int last_standard_stream = 2;
+  std::FILE* held = nullptr;
+  do {
+    held = std::fopen("/dev/null", "r");
+  } while (held != nullptr && fileno(held) <= last_standard_stream);
+  if (held != nullptr) std::fclose(held);
 }
 
-void add_parameter(CLI::App& command, Parameter parameter, Request& request) {
-  switch (parameter) {
-    case Parameter::hdid:
-      command.add_option("HDID", request.hdid, "the client's number")->required()->transform(decimal);
-      break;
-    case Parameter::addresses:
-      command.add_flag("--addresses", request.addresses, "show the clients' addresses");
-      break;
-    case Parameter::clause:
-      command.add_option("--filter", request.clause, "an SQL condition, such as \"DepName='研发部'\"");
-      break;
-    case Parameter::kind: {
-      std::string help = "of which kind:";
-      for (const auto& [name, summary] : audit_kinds()) help.append("\n").append(name).append(": ").append(summary);
-      command.add_option("KIND", request.kind, help)->required();
-      break;
-    }
-    case Parameter::department:
-      command.add_option("--department", request.department, "a department's number")->transform(decimal);
-      break;
-    case Parameter::client:
-      command.add_option("--client", request.hdid, "a client's number")->transform(decimal);
-      break;
-    case Parameter::conversation:
-      command.add_option("--with", request.party, "with whom; otherwise with the first of those that it talked with");
-      command.add_option("--page", request.number, "a page of 100 messages, from 1; otherwise the newest 100")
-          ->transform(decimal)
-          ->check(CLI::Range(1, 1'000'000));
-      break;
-    case Parameter::period:
-      command.add_option("--from", request.from, "the first day, as in 2026-01-31");
-      command.add_option("--to", request.until, "the last day");
-      break;
+/// The language of the environment, unless the command line names one.
+Language language_of(int argc, char** argv) {
+  std::string name;
+  for (const char* variable : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
+    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') name = value;
   }
+  const std::string option = "--language";
+  for (int at = 1; at < argc; ++at) {
+    const std::string argument = argv[at];
+    if (argument == option && at + 1 < argc) name = argv[at + 1];
+    if (argument.starts_with(option + "=")) name = argument.substr(option.size() + 1);
+  }
+  return name.starts_with("zh") ? Language::chinese : Language::english;
 }
 
-/// How a view is asked for, whatever it is.
-struct Manner {
-  bool as_json = false;
-  std::string account;
-  std::string sort_column;
-  bool descending = false;
-  std::string export_path;
+/// A command of the program, with what was given for each of its parameters.
+struct Command {
+  const Parameters parameters;
+  Given given{};
+  std::map<std::string, bool> flags{};
 };
 
-/// The module's desktop for as long as it lives.
-class InstalledDesktop {
+class Program {
  public:
-  explicit InstalledDesktop(ConsoleDesktop& desktop) { consoledb::get_global_initdb()->desktop = &desktop; }
-  ~InstalledDesktop() { consoledb::get_global_initdb()->desktop = nullptr; }
-  InstalledDesktop(const InstalledDesktop&) = delete;
-  InstalledDesktop& operator=(const InstalledDesktop&) = delete;
+  explicit Program(Language language) { manner_.language = language; }
+  int run(int argc, char** argv);
+
+ private:
+  [[nodiscard]] const std::string& in(const Text& text) const { return text.in(manner_.language); }
+  void add_general_options();
+  void add_views();
+  void add_actions();
+  void add_link();
+  CLI::App* group_of(CLI::App* under, const std::string& name);
+  Command& add_parameters(CLI::App& app, Parameters parameters);
+  std::string help_of(const Parameter& parameter) const;
+  /// What was given for a command's parameters; files are named as the user's folder has them.
+  Given taken(Command& command) const;
+  int tell(const CLI::ParseError& error);
+  /// Goes to the folder of the settings file.
+  void enter_workplace() const;
+
+  CLI::App app_{"", "consoledb"};
+  Manner manner_;
+  std::string workplace_;
+  std::string language_name_;
+  std::list<Command> commands_;
+  std::function<int()> chosen_;
+  std::filesystem::path caller_folder_ = std::filesystem::current_path();
 };
 
-/// Runs one command in a session. A failure, and whatever it adds to the error log, is told on the error stream.
-/// @return the exit code.
-int perform(const Manner& manner, const std::function<void(ConsoleDesktop&)>& command) {
-  ConsoleDesktop desktop(manner.export_path);
-  const InstalledDesktop installed(desktop);
-  try {
-    const ErrorLogWatch log;
-    std::string failure;
-    try {
-      connect(manner.account);
-      command(desktop);
-    } catch (const Failure& told) {
-      failure = told.what();
+void Program::add_general_options() {
+  app_.description(in({"终端安全管理控制台的参考实现。设置文件 QDSet.ini 在工作目录中。",
+                       "The reference console. It reads QDSet.ini in the working directory."}));
+  app_.require_subcommand(1);
+  app_.fallthrough();
+  app_.set_version_flag("--version", std::string("consoledb ") + version);
+  app_.set_help_all_flag("--help-all", in({"显示全部帮助", "print this help with all commands and exit"}));
+  app_.add_option("--as", manner_.account,
+                  in({"以此帐户登录；密码取自 CONSOLEDB_PASSWORD，否则询问",
+                      "log on as this account; its password comes from CONSOLEDB_PASSWORD or is asked for"}));
+  app_.add_flag("--json", manner_.as_json, in({"输出 JSON", "print JSON"}));
+  app_.add_flag("--yes", manner_.agreed, in({"不再询问", "agree to what is asked before something is lost"}));
+  app_.add_option("--language", language_name_, in({"zh 或 en", "zh or en"}));
+  app_.add_option("--workplace", workplace_, in({"设置文件所在的目录", "the folder of the settings file"}));
+  app_.footer(in({"退出码：0 完成，1 失败，2 用法错误，3 无权，4 部分失败",
+                  "Exit codes: 0 done, 1 failed, 2 wrong use, 3 not allowed, 4 partly failed"}));
+}
+
+std::string Program::help_of(const Parameter& parameter) const {
+  std::string help = in(parameter.help);
+  for (const Choice& choice : parameter.choices) help += "\n" + choice.name + ": " + in(choice.title);
+  return help;
+}
+
+/// What is required stands in its place; what follows several values, and all else, is named.
+Command& Program::add_parameters(CLI::App& app, Parameters parameters) {
+  Command& command = commands_.emplace_back(Command{.parameters = std::move(parameters)});
+  bool after_many = false;
+  for (const Parameter& parameter : command.parameters) {
+    const std::string help = help_of(parameter);
+    const bool is_switch = parameter.kind == Kind::flag || (parameter.kind == Kind::password && !parameter.required);
+    if (parameter.kind == Kind::password && parameter.required) continue;  // asked for
+    if (is_switch) {
+      app.add_flag("--" + parameter.name, command.flags[parameter.name], help);
+      continue;
     }
-    const std::string news = log.news();
-    if (!news.empty() && failure.empty()) failure = "what was done or shown may be incomplete";
-    if (!news.empty()) failure += "; ConsoleError.txt tells:\n" + news;
-    if (!failure.empty()) throw Failure(failure);
-    return 0;
-  } catch (const std::exception& failure) {
-    std::cerr << "consoledb: " << failure.what() << '\n';
-    return 1;
+    const bool in_place = parameter.required && !after_many;
+    CLI::Option* option = app.add_option((in_place ? "" : "--") + parameter.name, command.given[parameter.name], help)
+                              ->type_name("")
+                              ->required(parameter.required);
+    // Several values of a named one are given by naming it again, so that it takes no command behind it.
+    if (in_place && parameter.many) {
+      option->expected(1, CLI::detail::expected_max_vector_size);
+    } else {
+      option->expected(1);
+      option->multi_option_policy(parameter.many ? CLI::MultiOptionPolicy::TakeAll : CLI::MultiOptionPolicy::Throw);
+      option->allow_extra_args(false);
+    }
+    after_many = after_many || (in_place && parameter.many);
+  }
+  return command;
+}
+
+Given Program::taken(Command& command) const {
+  Given given;
+  for (const auto& [name, texts] : command.given) {
+    if (!texts.empty()) given[name] = texts;
+  }
+  for (const auto& [name, is_set] : command.flags) {
+    if (is_set) given[name] = {"yes"};
+  }
+  for (const Parameter& parameter : command.parameters) {
+    if (parameter.kind != Kind::file_to_write || !given.contains(parameter.name)) continue;
+    for (std::string& path : given[parameter.name]) path = (caller_folder_ / path).string();
+  }
+  return given;
+}
+
+CLI::App* Program::group_of(CLI::App* under, const std::string& name) {
+  if (name.empty()) return under;
+  for (CLI::App* known : under->get_subcommands([&](CLI::App* command) { return command->get_name() == name; })) {
+    return known;
+  }
+  CLI::App* group = under->add_subcommand(name, in({"下列各种记录", "of one of these kinds"}));
+  group->require_subcommand(1);
+  return group;
+}
+
+void Program::add_views() {
+  CLI::App* show_command = app_.add_subcommand("show", in({"显示", "print a view"}));
+  show_command->require_subcommand(1);
+  for (const View& view : views()) {
+    std::string title = in(view.about.title);
+    if (!view.changes.empty()) title += in(Text{"（查看会更改：{}）", " (looking changes: {})"}.with(view.changes));
+    CLI::App* command = group_of(show_command, view.about.group)->add_subcommand(view.about.name, title);
+    Command& taken_by = add_parameters(*command, view.all_parameters());
+    command->callback([this, &view, &taken_by] {
+      chosen_ = [this, &view, &taken_by] { return show(view, taken(taken_by), manner_); };
+    });
   }
 }
 
-void print(const View& view, const Request& request, const Manner& manner, const ConsoleDesktop& desktop) {
-  Page page;
-  view.fill(request, page);
-  if (page.list && !manner.sort_column.empty()) sort_list(*page.list, manner.sort_column, manner.descending);
-  if (page.list && !manner.export_path.empty()) export_list(*page.list, desktop);
-  (manner.as_json ? write_json : write_text)(std::cout, page);
-  if (!std::cout.flush()) throw Failure("the output cannot be written");
-}
-
-void add_account_option(CLI::App& command, Manner& manner) {
-  command.add_option("--as", manner.account,
-                     "log on as this account; its password comes from CONSOLEDB_PASSWORD or is asked for");
-}
-
-/// What is asked for of the link to the system server.
-struct LinkRequest {
-  std::string address;
-  int seconds = 3;
-  std::vector<std::string> file;  ///< first value, second value, path
-};
-
-std::optional<BackedUpFile> backed_up_file(const std::vector<std::string>& given) {
-  if (given.empty()) return std::nullopt;
-  return BackedUpFile{std::stoi(decimal(given[0])), std::stoi(decimal(given[1])), given[2]};
-}
-
-void add_link_command(CLI::App& app, LinkRequest& request, Manner& manner, int& status) {
-  CLI::App* command = app.add_subcommand("link", "watch the link to the system server");
-  command->add_option("ADDRESS", request.address, "the server's address, as in 127.0.0.1")->required();
-  command->add_option("--seconds", request.seconds, "for how long (3)")->check(CLI::Range(1, 1'000'000));
-  command->add_option("--fetch", request.file, "then fetch a backed-up file: two numbers for the server, and the path")
-      ->expected(3);
-  add_account_option(*command, manner);
-  command->final_callback([&] {
-    status = perform(manner, [&](ConsoleDesktop& desktop) {
-      watch_link(request.address, request.seconds, backed_up_file(request.file), desktop);
+void Program::add_actions() {
+  CLI::App* do_command = app_.add_subcommand("do", in({"更改", "change something"}));
+  do_command->require_subcommand(1);
+  for (const Action& action : actions()) {
+    CLI::App* command =
+        group_of(do_command, action.about.group)->add_subcommand(action.about.name, in(action.about.title));
+    Command& taken_by = add_parameters(*command, action.about.parameters);
+    command->callback([this, &action, &taken_by] {
+      chosen_ = [this, &action, &taken_by] { return perform(action, taken(taken_by), manner_); };
     });
-  });
+  }
 }
 
-void add_list_options(CLI::App& command, Manner& manner) {
-  CLI::Option* sort = command.add_option("--sort", manner.sort_column, "sort by the column of this heading");
-  command.add_flag("--descending", manner.descending, "sort in descending order")->needs(sort);
-  command.add_option("--export", manner.export_path, "write the list into this .xlsx file too");
+void Program::add_link() {
+  CLI::App* command =
+      app_.add_subcommand("link", in({"观察与系统服务器的连接", "watch the link to the system server"}));
+  Command& taken_by = add_parameters(*command, link_parameters());
+  command->callback(
+      [this, &taken_by] { chosen_ = [this, &taken_by] { return watch_link(taken(taken_by), manner_); }; });
+}
+
+/// The innermost command that was named.
+CLI::App* innermost(CLI::App* app) {
+  while (!app->get_subcommands().empty()) app = app->get_subcommands().front();
+  return app;
+}
+
+int Program::tell(const CLI::ParseError& error) {
+  if (error.get_exit_code() == 0) return app_.exit(error);  // help, or the version
+  CLI::App* at = innermost(&app_);
+  Text text = {error.what(), error.what()};
+  const std::vector<std::string> unknown = app_.remaining(true);
+  const auto commands = at->get_subcommands([](CLI::App* /*command*/) { return true; });
+  if (!commands.empty()) {
+    std::string known;
+    for (const CLI::App* command : commands) known += "\n  " + command->get_name() + "  " + command->get_description();
+    text = unknown.empty() ? Text{"请给出一个：{}", "name one of:{}"}
+                           : Text{"没有“{}”；有：{}", "there is no \"{}\"; there are:{}"}.with(unknown.front());
+    text = text.with(known);
+  } else if (!unknown.empty()) {
+    text = Text{"多余的“{}”；见 --help", "\"{}\" was not expected; --help tells what is"}.with(unknown.front());
+  } else if (error.get_name() == "RequiredError") {
+    text = Text{"缺少参数（{}）；见 --help", "{}; --help tells more"}.with(error.what());
+  }
+  return console::tell(Failure(Failure::Kind::wrong, text), manner_.language);
+}
+
+void Program::enter_workplace() const {
+  if (workplace_.empty()) return;
+  std::error_code error;
+  std::filesystem::current_path(workplace_, error);
+  if (error) wrong(Text{"无法进入目录 {}", "the folder {} cannot be entered"}.with(workplace_));
+}
+
+int Program::run(int argc, char** argv) {
+  add_general_options();
+  add_views();
+  add_actions();
+  add_link();
+  try {
+    app_.parse(argc, argv);
+    if (!language_name_.empty() && language_name_ != "zh" && language_name_ != "en") {
+      wrong(Text{"语言只有 zh 和 en", "the languages are zh and en"});
+    }
+    enter_workplace();
+    return chosen_();
+  } catch (const CLI::ParseError& error) {
+    return tell(error);
+  } catch (const Failure& failure) {
+    return console::tell(failure, manner_.language);
+  }
 }
 
 }  // namespace
+}  // namespace consoledb::console
 
 int main(int argc, char** argv) {
-  CLI::App app("The reference console. It reads QDSet.ini in the working directory.", "consoledb");
-  app.require_subcommand(1);
-  app.set_help_all_flag("--help-all", "Print this help with all views and exit");
-  CLI::App* show_command = app.add_subcommand("show", "print a view");
-  show_command->require_subcommand(0, 1);
-
-  Request request;
-  Manner manner;
-  int status = 0;
-  for (const View& view : views()) {
-    CLI::App* command = show_command->add_subcommand(view.name, view.summary);
-    for (const Parameter parameter : view.parameters) add_parameter(*command, parameter, request);
-    command->add_flag("--json", manner.as_json, "print JSON");
-    add_account_option(*command, manner);
-    if (view.shows_list) add_list_options(*command, manner);
-    command->final_callback(
-        [&] { status = perform(manner, [&](ConsoleDesktop& desktop) { print(view, request, manner, desktop); }); });
+  using namespace consoledb::console;
+  hold_standard_streams();
+  try {
+    return Program(language_of(argc, argv)).run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "consoledb: " << printable(failure.what()) << '\n';
+    return exit_code::failed;
   }
-  show_command->final_callback([&] {
-    if (!show_command->get_subcommands().empty()) return;
-    std::string known;
-    for (const View& view : views()) known += std::string(known.empty() ? "" : ", ") + view.name;
-    throw CLI::ValidationError("show", "name one of its views: " + known);
-  });
-
-  LinkRequest link;
-  add_link_command(app, link, manner, status);
-  CLI::App* rename_command = app.add_subcommand("rename", "rename a department");
-  int department = 0;
-  std::string name;
-  rename_command->add_option("ID", department, "the department's number")->required();
-  rename_command->add_option("NAME", name, "its new name")->required();
-  add_account_option(*rename_command, manner);
-  rename_command->final_callback([&] {
-    status = perform(
-        manner, [&](const ConsoleDesktop&) { consoledb::update_dep_name(department, consoledb::ui::to_gbk(name)); });
-  });
-  CLI11_PARSE(app, argc, argv);
-  return status;
 }

@@ -2,17 +2,42 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "consoledb/session.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
+#include "session/global_db.h"
 
 namespace consoledb {
+namespace {
+
+/// Lets the host's desktop hear a line, whether or not the file takes it.
+__attribute__((format(printf, 1, 0))) void tell_desktop(const char* format, va_list arguments) noexcept {
+  Desktop* const desktop = global_db.desktop;
+  if (desktop == nullptr) return;
+  try {
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, again);
+    va_end(again);
+    std::string line(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::vsnprintf(line.data(), line.size() + 1, format, arguments);
+    desktop->hear_log_line(line.c_str());
+  } catch (...) {  // NOLINT(bugprone-empty-catch): there is nobody left to tell
+  }
+}
+
+}  // namespace
 
 int WriteLog(const char* format, ...) noexcept {
   if (format == nullptr) return 0;
   const platform::LastErrorKeeper keeper;
+  va_list arguments;
+  va_start(arguments, format);
+  tell_desktop(format, arguments);
+  va_end(arguments);
   std::FILE* log = platform::open_to_append(platform::error_log_path());
   if (log == nullptr) return 0;
 
@@ -22,7 +47,6 @@ int WriteLog(const char* format, ...) noexcept {
                 now.hour, now.minute, now.second, now.millisecond);
   std::fputs(timestamp, log);
 
-  va_list arguments;
   va_start(arguments, format);
   const int length = std::vfprintf(log, format, arguments);
   va_end(arguments);

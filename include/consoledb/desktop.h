@@ -56,6 +56,10 @@ class Desktop {
   /// Starts the host's own spreadsheet application. @return null for the system's; there is one on Windows only.
   virtual std::unique_ptr<Spreadsheet> start_spreadsheet() { return nullptr; }
 
+  /// Hears each entry that this process writes to the error log, in GBK, without its time. It is called on whichever
+  /// thread logs, before the entry goes to the file, and calls no export. What it throws is dropped.
+  virtual void hear_log_line([[maybe_unused]] const char* line) {}
+
   // What follows is called on the thread that receives the system server's messages, as show_message_box is too.
 
   /// Finds a top-level window by its whole caption. @return what names it to the other members, null where there is

@@ -5,73 +5,78 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "consoledb/lists.h"
+#include "console/export.h"
 #include "tests/support/world.h"
-#include "ui/memory/list.h"
-#include "ui/text.h"
 
 namespace consoledb::console {
 namespace {
 
-using testing::SizeIs;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
-class TerminalDesktop : public test::WorkingDirectory {
+class ConsoleExport : public test::WorkingDirectory {
  protected:
-  static CString exported(CListCtrl& list, const std::string& path) {
-    ConsoleDesktop desktop(path);
-    get_global_initdb()->desktop = &desktop;
-    return ExportExcelFile(&list);
+  ConsoleExport() { get_global_initdb()->desktop = &desktop; }
+  ~ConsoleExport() override { get_global_initdb()->desktop = nullptr; }
+
+  static Table table_of(std::vector<std::string> texts) {
+    Table table{.columns = {{.name = "id", .title = {"编号", "number"}, .kind = ColumnKind::number},
+                            {.name = "text", .title = {"文本", "text"}}}};
+    for (std::string& text : texts) table.rows.push_back({.cells = {{"-7"}, {std::move(text)}}});
+    return table;
+  }
+  std::string failure_of(const Table& table, const std::string& path, bool overwrite) {
+    try {
+      export_table(table, path, overwrite, Language::chinese, desktop);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return "";
   }
   /// What an independent reader, of the system's own Python, sees in the file.
   static std::string printed() {
     // NOLINTNEXTLINE(cert-env33-c): a fixed command
     EXPECT_EQ(std::system("/usr/bin/python3 " CONSOLEDB_TEST_SUPPORT "/print_workbook.py list.xlsx >printed.txt"), 0);
-    return std::string(ui::to_gbk(read_file("printed.txt")).view());
+    return read_file("printed.txt");
   }
+
+  ListeningDesktop desktop;
 };
 
-TEST_F(TerminalDesktop, ExportsAWorkbook) {
-  ui::MemoryList list({"编号", "姓名", ""});
-  for (const char* name : {"慭镕", "<&\">", ""}) {
-    list.InsertItem(0, "007");
-    list.SetItemText(0, 1, name);
-    list.SetItemText(0, 2, "=1+1");
-  }
-  EXPECT_NE(exported(list, "list.xlsx"), "");
+TEST_F(ConsoleExport, ACellIsATextWhateverItBeginsWith) {
+  const Table table = table_of({"慭镕", "<&\">", "", "=1+1", "@a,b", "-1"});
+  EXPECT_EQ(failure_of(table, "list.xlsx", false), "");
   EXPECT_EQ(printed(),
-            "sheet1\n"
-            "s:编号|s:姓名|\n"
-            "s:007||s:=1+1\n"
-            "s:007|s:<&\">|s:=1+1\n"
-            "s:007|s:慭镕|s:=1+1\n"
-            "columns 1 to 3: 20.71\n");
-  ui::MemoryList empty({});
-  EXPECT_NE(exported(empty, "list.xlsx"), "");
-  EXPECT_EQ(printed(), "sheet1\n");
+            "sheet1\ns:编号|s:文本\ns:-7|s:慭镕\ns:-7|s:<&\">\ns:-7|\ns:-7|s:=1+1\ns:-7|s:@a,b\ns:-7|s:-1\n"
+            "columns 1 to 2: 20.71\n");
+  EXPECT_EQ(failure_of(table, "list.csv", false), "");
+  EXPECT_EQ(read_file("list.csv"),
+            "\xEF\xBB\xBF编号,文本\r\n-7,慭镕\r\n-7,\"<&\"\">\"\r\n-7,\r\n-7,'=1+1\r\n-7,\"'@a,b\"\r\n-7,'-1\r\n");
 }
 
-TEST_F(TerminalDesktop, AFailureLeavesNoFile) {
-  ui::MemoryList list({"x"});
-  EXPECT_EQ(exported(list, ""), "");
-  EXPECT_THAT(take_log(), SizeIs(0));
-  EXPECT_EQ(exported(list, "no such folder/list.xlsx"), "");
-  list.InsertItem(0, std::string(32768, 'x').c_str());  // a cell holds one less
-  EXPECT_EQ(exported(list, "list.xlsx"), "");
-  EXPECT_THAT(take_log(), SizeIs(2));
-  EXPECT_FALSE(std::filesystem::exists("list.xlsx"));
-}
-
-TEST_F(TerminalDesktop, MessagesGoToTheErrorStreamAsTheyDoWithoutADesktop) {
-  ConsoleDesktop in_utf8("");
-  init_database_server(nullptr, "标题");
-  for (Desktop* desktop : {static_cast<Desktop*>(&in_utf8), static_cast<Desktop*>(nullptr)}) {
-    get_global_initdb()->desktop = desktop;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(simplemsgbox(1), message_box::ok);
-    EXPECT_EQ(simplemsgboxstryesno("删除？"), message_box::no);
-    const std::string shown = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(desktop != nullptr ? ui::to_gbk(shown) : shown.c_str(), "标题: \n标题: 删除？\n");
+TEST_F(ConsoleExport, AFailureLeavesTheFileThatWasThere) {
+  write_file("list.xlsx", "kept");
+  const Table too_long = table_of({std::string(32768, 'x')});  // a cell of a workbook holds one less
+  EXPECT_THAT(failure_of(too_long, "list.xlsx", false), HasSubstr("is there already"));
+  EXPECT_THAT(failure_of(too_long, "list.xlsx", true), HasSubstr("row 2, column 2"));
+  EXPECT_EQ(read_file("list.xlsx"), "kept");
+  for (const char* path : {"list.ods", "list", "no such folder/list.csv", "no such folder/list.xlsx"}) {
+    EXPECT_NE(failure_of(table_of({"x"}), path, true), "") << path;
   }
+  EXPECT_FALSE(std::filesystem::exists("list.xlsx.unfinished"));
+  EXPECT_THAT(desktop.take_failures(), IsEmpty());
+  EXPECT_EQ(failure_of(table_of({"x"}), "list.xlsx", true), "");
+  EXPECT_THAT(printed(), HasSubstr("s:x"));
+}
+
+TEST_F(ConsoleExport, TheDesktopHearsLinesAndBoxesWithoutTheirControlCharacters) {
+  init_database_server(nullptr, "c");
+  WriteLog("a\x1b[31m%s\n", "b");
+  EXPECT_EQ(simplemsgboxstryesno("go\x1b on?"), message_box::no);
+  EXPECT_THAT(desktop.take_failures(), ElementsAre("a\uFFFD[31mb"));
+  EXPECT_THAT(desktop.take_messages(), ElementsAre("c: go\uFFFD on?"));
+  EXPECT_THAT(desktop.take_failures(), IsEmpty());
 }
 
 }  // namespace

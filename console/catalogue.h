@@ -1,0 +1,27 @@
+#pragma once
+
+/// @file
+/// The views and actions of each subsystem.
+
+#include <vector>
+
+#include "console/description.h"
+
+namespace consoledb::console {
+
+std::vector<View> organisation_views();
+std::vector<View> administration_views();
+std::vector<View> record_views();
+std::vector<View> chat_views();
+
+/// Options that several views have: a department, and whether those below it belong to it.
+Parameter department_option();
+Parameter below_option();
+
+std::vector<Action> department_actions();
+std::vector<Action> client_actions();
+std::vector<Action> account_actions();
+std::vector<Action> reference_actions();
+std::vector<Action> record_actions();
+
+}  // namespace consoledb::console

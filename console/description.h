@@ -1,0 +1,76 @@
+#pragma once
+
+/// @file
+/// Views and actions, described: whatever shows the console (a command line, a page) is drawn from these.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/access.h"
+#include "console/page.h"
+#include "console/parameter.h"
+
+namespace consoledb::console {
+
+/// What views and actions have in common.
+struct Description {
+  std::string group{};  ///< a name that several share, or empty
+  std::string name{};
+  Text title{};
+  Right module = Right::none;
+  Audience audience = Audience::everybody;
+  Parameters parameters{};
+
+  [[nodiscard]] std::string full_name() const { return group.empty() ? name : group + " " + name; }
+};
+
+/// What a view is shown with.
+struct ViewRequest {
+  const Arguments& given;
+  std::string conditions{};  ///< the further conditions (" and …") that were given
+  int limit = 0;             ///< of a view with pages: how many rows
+};
+
+struct View {
+  Description about{};
+  Columns columns{};  ///< of its table; without columns there is none
+  bool has_pages = false;
+  Text changes{};  ///< what looking at it changes, where it does
+  std::function<void(const ViewRequest& request, Page& page)> fill{};
+
+  /// The view's own parameters and those that its table brings.
+  [[nodiscard]] Parameters all_parameters() const;
+};
+
+struct Action {
+  Description about{};
+
+  /// The parameter that names what is acted on, one run for each; empty where there is none.
+  std::string target{};
+  /// Where targets are found: a view, and the column of its table that shows what the parameter takes.
+  std::string view{};
+  std::string column{};
+
+  /// The present values, under the names of the parameters that change them.
+  std::function<Fields(int target)> present{};
+  /// What is asked before: it says what will be lost. Without it, nothing is asked.
+  std::function<Text(const Arguments& given, int target)> confirmation{};
+  /// Does it to one target (0 where there is none). The target and all else that is named are in the account's scope.
+  std::function<void(const Arguments& given, int target)> perform{};
+
+  /// The line for the operation log, where the module writes none: an action and its object. @param name the target's
+  std::string log_action{};
+  std::function<std::string(const Arguments& given, const std::string& name)> log_object{};
+
+  [[nodiscard]] const Parameter* target_parameter() const;
+};
+
+std::span<const View> views();
+std::span<const Action> actions();
+/// @return null where there is none
+const View* find_view(const std::string& full_name);
+const Action* find_action(const std::string& full_name);
+
+}  // namespace consoledb::console

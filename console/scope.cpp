@@ -1,0 +1,89 @@
+#include "console/scope.h"
+
+#include <cstdlib>
+
+#include "console/access.h"
+#include "console/border.h"
+#include "console/database.h"
+#include "console/record_kinds.h"
+
+namespace consoledb::console {
+namespace {
+
+/// The departments of a branch, as a query. A ring ends it, since each is found once.
+std::string branch_query(int department) {
+  return "(with recursive branch(ID) as (select " + std::to_string(department) +
+         " union select D.ID from QD_sys_DepartMent D join branch on D.ParentsDepID=branch.ID) select ID from branch)";
+}
+
+[[noreturn]] void absent(const Text& what, int number) {
+  throw Failure(Text{"没有{} {}", "there is no {} {}"}.with(what).with(number));
+}
+
+/// The name of a row of a table that belongs to no department.
+std::string name_in(const char* table, const char* column, int id, const Text& what) {
+  const auto rows = find_rows("ID", {column}, std::string(table) + " where ID=" + std::to_string(id));
+  if (rows.empty()) absent(what, id);
+  return shown(rows[0].texts[0]);
+}
+
+}  // namespace
+
+std::string scope_clause(const std::string& department_column) {
+  const Account account = account_at_hand();
+  if (account.sees_all()) return "";
+  return " and " + department_column +
+         " in (select DepID from QD_sys_AccountMan_Power where AccountID=" + std::to_string(account.id) + ")";
+}
+
+std::string own_clause(const std::string& account_column) {
+  const Account account = account_at_hand();
+  return account.sees_all() ? "" : " and " + account_column + "=" + std::to_string(account.id);
+}
+
+std::string department_clause(const std::string& department_column, int department, bool below) {
+  return " and " + department_column + (below ? " in " + branch_query(department) : "=" + std::to_string(department));
+}
+
+bool is_in_branch(int department, int branch) {
+  return count_rows("QD_sys_DepartMent where ID=" + std::to_string(department) + " and ID in " + branch_query(branch)) >
+         0;
+}
+
+Client find_client(int hdid) {
+  const auto rows = find_rows("HDID", {"if(UserName='',PcName,UserName)", "IP", "DepNameID"},
+                              "QD_client_Info where HDID=" + std::to_string(hdid) + scope_clause("DepNameID"));
+  if (rows.empty()) absent({"终端", "client"}, hdid);
+  const auto& texts = rows[0].texts;
+  return {
+      .hdid = hdid, .name = shown(texts[0]), .address = shown(texts[1]), .department = std::atoi(texts[2].GetString())};
+}
+
+Department find_department(int id) {
+  const auto rows = find_rows("ID", {"DepName", "ParentsDepID"},
+                              "QD_sys_DepartMent where ID=" + std::to_string(id) + scope_clause("ID"));
+  if (rows.empty()) absent({"部门", "department"}, id);
+  const auto& texts = rows[0].texts;
+  return {.id = id, .name = shown(texts[0]), .parent = std::atoi(texts[1].GetString())};
+}
+
+std::string find_named(const Parameter& parameter, int number) {
+  switch (parameter.kind) {
+    case Kind::client:
+      return find_client(number).name;
+    case Kind::department:
+      return find_department(number).name;
+    case Kind::account:
+      return name_in("QD_sys_AccountMan", "Name", number, {"帐户", "account"});
+    case Kind::level:
+      return name_in("QD_sys_SecLevel", "SecLevel", number, {"密级", "security level"});
+    case Kind::person:
+      return name_in("QD_sys_Leader", "Name", number, {"责任人", "responsible person"});
+    case Kind::record:
+      return find_record(*parameter.records, number);
+    default:
+      return std::to_string(number);
+  }
+}
+
+}  // namespace consoledb::console
