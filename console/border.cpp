@@ -58,18 +58,23 @@ std::string shown(const CString& text) {
   return printable(utf8);
 }
 
-CString typed(const std::string& utf8) {
+Flaw flaw_of(const std::string& utf8) {
   for (std::size_t at = 0; at < utf8.size(); ++at) {
-    if (is_control(utf8[at]) || is_c1(utf8, at)) {
-      wrong(Text{"“{}”含有控制字符", "\"{}\" holds a control character"}.with(printable(utf8)));
-    }
+    if (is_control(utf8[at]) || is_c1(utf8, at)) return Flaw::control_character;
   }
-  CString gbk = ui::to_gbk(utf8);
-  if (ui::to_utf8(gbk) != utf8) {
+  return ui::to_utf8(ui::to_gbk(utf8)) == utf8 ? Flaw::none : Flaw::not_in_gbk;
+}
+
+CString typed(const std::string& utf8) {
+  const Flaw flaw = flaw_of(utf8);
+  if (flaw == Flaw::control_character) {
+    wrong(Text{"“{}”含有控制字符", "\"{}\" holds a control character"}.with(printable(utf8)));
+  }
+  if (flaw == Flaw::not_in_gbk) {
     wrong(Text{"“{}”含有数据库（GBK）不能保存的字符", "\"{}\" holds a character that the database (GBK) cannot store"}
               .with(utf8));
   }
-  return gbk;
+  return ui::to_gbk(utf8);
 }
 
 CString as_value(const std::string& utf8) {

@@ -20,6 +20,9 @@ std::string printable(const std::string& utf8);
 /// A text that a person typed, for the module. @throws Failure where it holds a control character or one that GBK
 /// lacks.
 CString typed(const std::string& utf8);
+/// Why it is not taken; without the text, which may be a password.
+enum class Flaw { none, control_character, not_in_gbk };
+Flaw flaw_of(const std::string& utf8);
 /// As typed, for a place between the quotes of a statement of the module's: quotes and backslashes are doubled as the
 /// server at hand takes them.
 CString as_value(const std::string& utf8);

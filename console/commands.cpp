@@ -1,5 +1,6 @@
 #include "console/commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -17,11 +18,6 @@ namespace {
 
 volatile std::sig_atomic_t stop_wanted = 0;
 
-void tell_failures(const std::vector<std::string>& lines, Language language) {
-  std::cerr << "consoledb: " << Text{"显示的内容可能不完整：", "what is shown may be incomplete:"}.in(language) << '\n';
-  for (const std::string& line : lines) std::cerr << "  " << line << '\n';
-}
-
 /// Writes on the standard output. A reader that has had enough (| head) is no failure. @return the exit code
 int put_out(const std::string& text, Language language) {
   errno = 0;
@@ -37,29 +33,31 @@ bool agrees(Language language) {
   return answer == "y" || answer == "Y" || answer == "yes" || answer == "是";
 }
 
-/// One line for each target that was tried. @return the exit code
-int tell_results(const Action& action, const Work& work, Language language) {
-  std::size_t done = 0;
-  std::string lines;
-  for (const Result& result : work.results()) {
-    std::string what =
-        result.target != 0 ? std::to_string(result.target) + " " + result.name : action.about.full_name();
-    if (result.done) {
-      ++done;
-      lines += what + ": " + Text{"完成", "done"}.in(language) + "\n";
-    } else {
-      std::cerr << what << ": " << printable(result.failure.in(language)) << '\n';
-    }
+/// Tells what was done to one target, as soon as it is. @return the exit code
+int tell(const Result& result, const Action& action, Language language) {
+  const std::string what =
+      result.target != 0 ? std::to_string(result.target) + " " + result.name : action.about.full_name();
+  if (result.done) return put_out(what + ": " + Text{"完成", "done"}.in(language) + "\n", language);
+  std::cerr << what << ": " << printable(result.failure.in(language)) << '\n';
+  return exit_code::failed;
+}
+
+/// Goes on until all is done, or until it is interrupted. @return the exit code
+int carry_out(const Action& action, Work& work, Language language) {
+  std::signal(SIGINT, [](int) { stop_wanted = 1; });
+  int status = exit_code::done;
+  bool more = true;
+  while (more && stop_wanted == 0) {
+    more = work.step();
+    status = std::max(status, tell(work.results().back(), action, language));
   }
-  const std::size_t left = work.total() - work.results().size();
-  if (left > 0) {
-    std::cerr
-        << Text{"已停止，{} 个未处理", "stopped; {} were left alone"}.with(static_cast<long long>(left)).in(language)
-        << '\n';
+  if (more) {
+    const auto left = static_cast<long long>(work.total() - work.results().size());
+    std::cerr << Text{"已停止，{} 个未处理", "stopped; {} were left alone"}.with(left).in(language) << '\n';
+    status = exit_code::failed;
   }
-  const int status = put_out(lines, language);
-  if (done == work.total()) return status;
-  return done > 0 ? exit_code::partly : exit_code::failed;
+  const bool any_done = std::ranges::any_of(work.results(), &Result::done);
+  return status != exit_code::done && any_done && work.total() > 1 ? exit_code::partly : status;
 }
 
 Given with_passwords(const Action& action, Given given, Language language) {
@@ -76,6 +74,12 @@ Given with_passwords(const Action& action, Given given, Language language) {
 std::string password_from(const char* variable, const Text& prompt, Language language) {
   const char* given = std::getenv(variable);
   return given != nullptr ? given : ui::ask_password(prompt.in(language));
+}
+
+int tell(const std::vector<std::string>& failures, Language language) {
+  std::cerr << "consoledb: " << Text{"其间有失败：", "something failed meanwhile:"}.in(language) << '\n';
+  for (const std::string& line : failures) std::cerr << "  " << line << '\n';
+  return exit_code::partly;
 }
 
 int tell(const Failure& failure, Language language) {
@@ -102,10 +106,8 @@ int show(const View& view, const Given& given, const Manner& manner) {
     write_text(text, shown.page, manner.language);
   }
   const int status = put_out(text.str(), manner.language);
-  for (const Text& note : shown.page.notes) std::cerr << note.in(manner.language) << '\n';
-  if (shown.failures.empty()) return status;
-  tell_failures(shown.failures, manner.language);
-  return exit_code::partly;
+  for (const Text& note : shown.page.notes) std::cerr << printable(note.in(manner.language)) << '\n';
+  return shown.failures.empty() ? status : tell(shown.failures, manner.language);
 }
 
 int perform(const Action& action, const Given& given, const Manner& manner) {
@@ -114,16 +116,13 @@ int perform(const Action& action, const Given& given, const Manner& manner) {
   log_on(session, manner);
   const Given whole = with_passwords(action, given, manner.language);
   const Form form = session.form(action, whole);
-  write_fields(std::cerr, form.present, manner.language);
+  if (!form.confirmations.empty()) write_fields(std::cerr, form.present, manner.language);
   for (const Text& text : form.confirmations) std::cerr << text.in(manner.language) << '\n';
   if (!form.confirmations.empty() && !manner.agreed && !agrees(manner.language)) {
     throw Failure(Text{"未执行（--yes 表示同意）", "nothing was done (--yes agrees)"});
   }
   Work work = session.start(action, whole);
-  std::signal(SIGINT, [](int) { stop_wanted = 1; });
-  while (work.step() && stop_wanted == 0) {
-  }
-  return tell_results(action, work, manner.language);
+  return carry_out(action, work, manner.language);
 }
 
 }  // namespace consoledb::console

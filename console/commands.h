@@ -30,8 +30,9 @@ int show(const View& view, const Given& given, const Manner& manner);
 /// Does an action, asking before where something is lost. @return the exit code
 int perform(const Action& action, const Given& given, const Manner& manner);
 
-/// Tells a failure on the error stream. @return the exit code
+/// Tells a failure, or the log's lines that came meanwhile, on the error stream. @return the exit code
 int tell(const Failure& failure, Language language);
+int tell(const std::vector<std::string>& failures, Language language);
 
 /// A password: that of an environment variable, or asked for on the terminal.
 std::string password_from(const char* variable, const Text& prompt, Language language);

@@ -59,6 +59,15 @@ void move(const Arguments& given, int target) {
   move_to_dep(above, target, is_department);
 }
 
+void erase(const Arguments& /*given*/, int target) {
+  const std::string below = "QD_sys_DepartMent T where T.ParentsDepID=" + std::to_string(target);
+  if (count_rows(below) != count_rows(below + scope_clause("T.ID"))) {
+    throw Failure(Text{"下级部门中有不归此帐户管的，它们将不属于任何部门",
+                       "departments that are not this account's stand below it, and would belong to none"});
+  }
+  delete_dep(target);
+}
+
 Text deletion(const Arguments& /*given*/, int target) {
   const std::string id = std::to_string(target);
   return Text{"删除部门“{}”：其 {} 台终端和 {} 个下级部门将不属于任何部门，帐户对它的权限也将删除",
@@ -87,8 +96,6 @@ std::vector<Action> department_actions() {
                  .audience = Audience::operators,
                  .parameters = {departments(false), name_parameter()}},
        .target = "department",
-       .view = "departments",
-       .column = "id",
        .present = present,
        .perform = rename},
       {.about = {.name = "move-departments",
@@ -97,8 +104,6 @@ std::vector<Action> department_actions() {
                  .audience = Audience::operators,
                  .parameters = {departments(true), below()}},
        .target = "department",
-       .view = "departments",
-       .column = "id",
        .present = present,
        .perform = move,
        .log_action = "移动部门"},
@@ -108,11 +113,9 @@ std::vector<Action> department_actions() {
                  .audience = Audience::operators,
                  .parameters = {departments(true)}},
        .target = "department",
-       .view = "departments",
-       .column = "id",
        .present = present,
        .confirmation = deletion,
-       .perform = [](const Arguments& /*given*/, int target) { delete_dep(target); },
+       .perform = erase,
        .log_action = "删除部门"},
   };
 }

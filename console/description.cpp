@@ -4,6 +4,7 @@
 
 #include "console/catalogue.h"
 #include "console/database.h"
+#include "console/record_kinds.h"
 
 namespace consoledb::console {
 namespace {
@@ -50,6 +51,25 @@ Parameters View::all_parameters() const {
                  .help = {"从上一页给出的位置继续", "go on behind this position, which the page before told"},
                  .kind = Kind::position});
   return all;
+}
+
+Source source_of(const Parameter& parameter) {
+  switch (parameter.kind) {
+    case Kind::client:
+      return {.view = "clients", .column = "hdid"};
+    case Kind::department:
+      return {.view = "departments", .column = "id"};
+    case Kind::account:
+      return {.view = "accounts", .column = "id"};
+    case Kind::level:
+      return {.view = "levels", .column = "id"};
+    case Kind::person:
+      return {.view = "persons", .column = "id"};
+    case Kind::record:
+      return {.view = "audit " + parameter.records->name, .column = "id"};
+    default:
+      return {};
+  }
 }
 
 const Parameter* Action::target_parameter() const {

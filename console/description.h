@@ -44,14 +44,20 @@ struct View {
   [[nodiscard]] Parameters all_parameters() const;
 };
 
+/// Where the values of a parameter are found: a view, and the column of its table that shows what the parameter takes.
+struct Source {
+  std::string view;
+  std::string column;
+};
+
+/// Where what is looked up is found; empty for other kinds.
+Source source_of(const Parameter& parameter);
+
 struct Action {
   Description about{};
 
   /// The parameter that names what is acted on, one run for each; empty where there is none.
   std::string target{};
-  /// Where targets are found: a view, and the column of its table that shows what the parameter takes.
-  std::string view{};
-  std::string column{};
 
   /// The present values, under the names of the parameters that change them.
   std::function<Fields(int target)> present{};

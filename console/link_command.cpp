@@ -116,7 +116,8 @@ int watch_link(const Given& given, const Manner& manner) {
     }
   }
   tell("stopped");
-  return exit_code::done;
+  const std::vector<std::string> failures = desktop.take_failures();
+  return failures.empty() ? exit_code::done : tell(failures, manner.language);
 }
 
 }  // namespace consoledb::console

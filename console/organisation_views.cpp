@@ -26,10 +26,10 @@ const Columns client_columns = {
 };
 
 const Columns department_columns = {
-    {"id", {"编号", "number"}, ColumnKind::number},
-    {"department", {"部门", "department"}},
-    {"parent_id", {"上级编号", "number above"}, ColumnKind::number},
-    {"parent", {"上级部门", "above"}},
+    {"id", {"编号", "number"}, ColumnKind::number, "T.ID"},
+    {"department", {"部门", "department"}, ColumnKind::text, "T.DepName"},
+    {"parent_id", {"上级编号", "number above"}, ColumnKind::number, "T.ParentsDepID"},
+    {"parent", {"上级部门", "above"}, ColumnKind::text, "P.DepName"},
     {"clients", {"终端数", "clients"}, ColumnKind::number},
 };
 
@@ -53,16 +53,17 @@ void show_tree(const ViewRequest& request, Page& page) {
 }
 
 /// The departments in scope, as many as there are.
-void show_departments(const ViewRequest& /*request*/, Page& page) {
+void show_departments(const ViewRequest& request, Page& page) {
   Table& table = page.table.emplace(Table{.columns = department_columns});
   int last = 0;
   for (bool more = true; more;) {
-    const auto rows = find_rows("T.ID",
-                                {"T.DepName", "T.ParentsDepID", "ifnull(P.DepName,'')",
-                                 "(select count(*) from QD_client_Info where DepNameID=T.ID)"},
-                                "QD_sys_DepartMent T left join QD_sys_DepartMent P on P.ID=T.ParentsDepID" +
-                                    scope_clause("P.ID") + " where T.ID>" + std::to_string(last) +
-                                    scope_clause("T.ID") + " order by T.ID limit " + std::to_string(most_rows));
+    const auto rows =
+        find_rows("T.ID",
+                  {"T.DepName", "T.ParentsDepID", "ifnull(P.DepName,'')",
+                   "(select count(*) from QD_client_Info where DepNameID=T.ID)"},
+                  "QD_sys_DepartMent T left join QD_sys_DepartMent P on P.ID=T.ParentsDepID" + scope_clause("P.ID") +
+                      " where T.ID>" + std::to_string(last) + scope_clause("T.ID") + request.conditions +
+                      " order by T.ID limit " + std::to_string(most_rows));
     for (const FoundRow& row : rows) {
       last = row.key;
       Table::Row& added = table.rows.emplace_back(Table::Row{.id = row.key});

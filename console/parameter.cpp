@@ -38,6 +38,9 @@ void check_choice(const Parameter& parameter, const std::string& text) {
 }
 
 void check_length(const Parameter& parameter, const std::string& text) {
+  if (parameter.kind == Kind::password && flaw_of(text) != Flaw::none) {  // nothing of it is shown
+    wrong(Text{"密码含有不能保存的字符", "the password holds a character that cannot be stored"});
+  }
   typed(text);
   const int length = length_of(text);
   if (length >= parameter.lowest && length <= parameter.highest) return;

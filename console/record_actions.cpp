@@ -25,8 +25,6 @@ Action erase_action(const RecordKind& kind) {
                     .audience = kind.of_accounts ? Audience::administrators : Audience::operators,
                     .parameters = {records(kind)}},
           .target = "record",
-          .view = "audit " + kind.name,
-          .column = "id",
           .confirmation =
               [&kind](const Arguments& /*given*/, int id) {
                 return Text{"删除记录：{} {}（{}）", "deletes the record: {} {} ({})"}
@@ -50,8 +48,6 @@ Action isolate() {
                     .audience = Audience::operators,
                     .parameters = {records(record_kind("connections"))}},
           .target = "record",
-          .view = "audit connections",
-          .column = "id",
           .present =
               [](int record) {
                 const Client client = warned_client(record);
@@ -85,8 +81,6 @@ Action mark_alarm() {
                                     .choices = {{"again", {"发现继续报警", "it alarms again"}},
                                                 {"never", {"相同不再报警", "it is the same one: no further alarm"}}}}}},
           .target = "record",
-          .view = "audit switched-in",
-          .column = "id",
           .perform =
               [](const Arguments& given, int record) {
                 if (set_pcswitchin_sameno(record, given.text("alarm") == "never" ? 1 : 0) != 0) {
@@ -113,8 +107,6 @@ Action erase_conversation() {
                                 .required = true},
                                {.name = "party", .help = {"聊天对象", "with whom"}, .required = true, .highest = 255}}},
       .target = "client",
-      .view = "clients",
-      .column = "hdid",
       .confirmation =
           [](const Arguments& given, int hdid) {
             return Text{"删除 {} 与“{}”的 {} 条聊天", "deletes what {} and \"{}\" said: {} messages"}

@@ -16,7 +16,6 @@ struct Reference {
   Text title;
   const char* table;
   const char* columns[2];  ///< name and remark
-  const char* view;
   void (*insert)(CString name, CString remark) noexcept;
   void (*update)(CString name, CString remark, int id) noexcept;
   int (*erase)(CListCtrl* list) noexcept;
@@ -30,7 +29,6 @@ const Reference references[] = {
      {"密级", "security level"},
      "QD_sys_SecLevel",
      {"SecLevel", "SecRemark"},
-     "levels",
      insert_security_description,
      update_security_description,
      delete_security_level,
@@ -41,7 +39,6 @@ const Reference references[] = {
      {"责任人", "responsible person"},
      "QD_sys_Leader",
      {"Name", "Remark"},
-     "persons",
      insert_leader_inf,
      update_leader_inf,
      delete_leader_inf,
@@ -118,8 +115,6 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
                  .audience = Audience::administrators,
                  .parameters = {number, name_option, remark}},
        .target = name,
-       .view = reference.view,
-       .column = "id",
        .present = present_values,
        .perform = [&reference](const Arguments& given, int id) { change(reference, given, id); },
        .log_action = reference.log_change});
@@ -129,8 +124,6 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
                            .audience = Audience::administrators,
                            .parameters = {numbers}},
                  .target = name,
-                 .view = reference.view,
-                 .column = "id",
                  .present = present_values,
                  .confirmation =
                      [&reference](const Arguments& /*given*/, int id) {

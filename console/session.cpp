@@ -74,7 +74,8 @@ Session::~Session() { get_global_initdb()->desktop = nullptr; }
 
 void Session::log_on(const std::string& account, const std::string& password) {
   const CString name = typed(account);
-  if (logon_as_user(as_value(account), as_value(password)) == 0) {
+  const bool can_match = flaw_of(password) == Flaw::none;
+  if (!can_match || logon_as_user(as_value(account), as_value(password)) == 0) {
     rethrow_with(desktop_.take_failures(),
                  Failure(Failure::Kind::refused,
                          Text{"没有名为“{}”且密码相符的帐户", "no account has the name \"{}\" and this password"}.with(

@@ -50,7 +50,7 @@ const std::map<std::string, Given>& examples() {
         {"new-department", {{"name", {"new"}}, {"below", department}}},
         {"rename-department", {{"department", department}, {"name", {"new"}}}},
         {"move-departments", {{"department", {"2"}}, {"below", department}}},
-        {"delete-departments", {{"department", department}}},
+        {"delete-departments", {{"department", {"2"}}}},
         {"edit-client", {{"client", client}, {"user", {"new"}}, {"department", {"2"}}, {"level", {"2"}}}},
         {"assign-clients", {{"client", client}, {"person", {"2"}}}},
         {"move-clients", {{"client", client}, {"department", {"2"}}}},
@@ -237,9 +237,10 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(examples().contains(name)) << "an action needs an example of its parameters";
     if (!action.target.empty()) {
-      const View* view = find_view(action.view);
-      ASSERT_TRUE(view != nullptr && action.target_parameter() != nullptr);
-      EXPECT_EQ(column_of(view->columns, action.column).kind, ColumnKind::number);
+      ASSERT_NE(action.target_parameter(), nullptr);
+      const Source source = source_of(*action.target_parameter());
+      ASSERT_NE(find_view(source.view), nullptr);
+      EXPECT_EQ(column_of(find_view(source.view)->columns, source.column).kind, ColumnKind::number);
     }
     const Given& example = examples().at(name);
     const bool for_administrators = action.about.audience == Audience::administrators;

@@ -1,0 +1,214 @@
+/// @file
+/// What people ask of views and actions: pages of records, conditions, hostile texts, failures.
+
+#include <gmock/gmock.h>
+
+#include "console/session.h"
+#include "tests/support/world.h"
+#include "ui/text.h"
+
+namespace consoledb::console {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// An administrator with all rights.
+class Requests : public test::ServerTest {
+ protected:
+  Requests() {
+    get_global_initdb()->accountId = 1;
+    get_global_initdb()->accountType = role::administrator;
+    get_global_initdb()->moduleRights = 1023;
+    add_department(1, "d", 0);
+  }
+
+  void run(const std::string& utf8) { server.run(std::string(ui::to_gbk(utf8).view())); }
+  std::string value(const std::string& sql) { return ui::to_utf8(CString(server.value(sql))); }
+
+  Page shown(const std::string& view, const Given& given) {
+    Shown shown = session.show(*find_view(view), given, Language::english);
+    EXPECT_THAT(shown.failures, IsEmpty());
+    return std::move(shown.page);
+  }
+  std::string failure_of(const std::string& view, const Given& given) {
+    try {
+      session.show(*find_view(view), given, Language::english);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return "none";
+  }
+  /// What an action does to its targets: "done", or the first failure.
+  std::string done(const std::string& action, const Given& given) {
+    try {
+      Work work = session.start(*find_action(action), given);
+      while (work.step()) {
+      }
+      for (const Result& result : work.results()) {
+        if (!result.done) return result.failure.en;
+      }
+      return "done";
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+  }
+  static std::vector<std::string> cells(const Page& page, const std::string& name) {
+    const auto at = static_cast<std::size_t>(&column_of(page.table->columns, name) - page.table->columns.data());
+    std::vector<std::string> texts;
+    for (const Table::Row& row : page.table->rows) texts.push_back(row.cells[at].text);
+    return texts;
+  }
+
+  ListeningDesktop desktop;
+  Session session{desktop};
+};
+
+TEST_F(Requests, RecordsComeNewestFirstPageByPage) {
+  add_client({7, 1, 1, "user"});
+  std::string rows;
+  for (int id = 1; id <= 1'010; ++id) {  // ten of each second
+    rows += (id > 1 ? "," : "") + std::string("(") + std::to_string(id) + ",7,from_unixtime(1700000000+" +
+            std::to_string(id / 10) + "))";
+  }
+  server.run("insert into QD_Get_FileOp(ID,HDID,nTime) values" + rows);
+  server.run("insert into QD_RemoveRecord_AdminOp(ID,AccountID,nTime) select ID,1,'2026-1-2 3:4:5' from QD_Get_FileOp");
+
+  for (const char* view : {"audit files", "audit operations"}) {
+    const Page newest = shown(view, {});
+    ASSERT_EQ(newest.table->rows.size(), 1000U) << view;
+    EXPECT_EQ(cells(newest, "id").front(), "1010");
+    EXPECT_EQ(cells(shown(view, {{"older-than", {newest.older}}}), "id"),
+              (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    const Page few = shown(view, {{"limit", {"3"}}, {"sort", {"id"}}, {"export", {"few.csv"}}, {"overwrite", {"1"}}});
+    EXPECT_THAT(cells(few, "id"), ElementsAre("1008", "1009", "1010"));
+    EXPECT_EQ(few.notes.at(0).en, "3 rows were written to few.csv");
+    EXPECT_THAT(cells(shown(view, {{"limit", {"2"}}, {"older-than", {few.older}}}), "id"), ElementsAre("1007", "1006"));
+  }
+  for (const char* position : {"x", "1", "20260230000000.1", "2026010100000a.1", "20260101000000.1 or 1=1"}) {
+    EXPECT_THAT(failure_of("audit files", {{"older-than", {position}}}), HasSubstr("no ")) << position;
+  }
+}
+
+TEST_F(Requests, AConditionComparesAColumnWithAValueAndIsNothingElse) {
+  run("insert into QD_client_Info(HDID,DepNameID,UserName,IP) values(1,1,'a%b','10.0.0.9'),(2,1,'a_b','10.0.0.10'),"
+      "(3,1,'慭',''),(4,1,'O''Brien','9.255.0.1'),(5,1,'\\\\','x')");
+  server.run(
+      "insert into QD_client_ArpWarn(ID,HDID,SourceIP,nTime) select HDID,HDID,IP,'2026-01-31 08:30:00'+interval "
+      "HDID day from QD_client_Info");
+  const struct {
+    std::string condition;
+    std::string ids;
+  } cases[] = {
+      {"user~%", "1"},
+      {"user~_", "2"},
+      {"user!~b", "5 3"},
+      {"user=慭", "3"},
+      {"user~慭", "3"},
+      {"user=O'Brien", "4"},
+      {"user~'", "4"},
+      {"user=\\", "5"},
+      {"user=1) or (1=1", ""},
+      {"user=\"; --", ""},
+      {"hdid>=4", "5 4"},
+      {"hdid!=4", "5 3 2 1"},
+      {"source>10.0.0.9", "2"},
+      {"source<10.0.0.9", "4"},
+      {"source=x", "5"},
+      {"time=2026-02-02", "2"},
+      {"time>2026-02-03", "5 4"},
+      {"time<=2026-02-02", "2 1"},
+      {"time<2026-02-02 08:30", "1"},
+      {"department=d", "5 4 3 2 1"},
+  };
+  for (const auto& [condition, ids] : cases) {
+    std::string found;
+    for (const std::string& id : cells(shown("audit arp", {{"where", {condition}}}), "id")) {
+      found += (found.empty() ? "" : " ") + id;
+    }
+    EXPECT_EQ(found, ids) << condition;
+  }
+  EXPECT_THAT(cells(shown("audit arp", {{"sort", {"source"}}}), "id"), ElementsAre("3", "4", "1", "2", "5"));
+  for (const char* condition : {"user", "user=\x1b", "user=☃", "hdid=01", "hdid=1 or 1", "source>x", "time=2026-2-2",
+                                "time=2026-02-02 25:00", "nothing=1", "=1", ""}) {
+    EXPECT_NE(failure_of("audit arp", {{"where", {condition}}}), "none") << condition;
+  }
+}
+
+TEST_F(Requests, ATypedTextIsStoredAsItIsOrRefused) {
+  for (const char* mode : {"", "NO_BACKSLASH_ESCAPES"}) {
+    alter_server("set global sql_mode='STRICT_TRANS_TABLES," + std::string(mode) + "'", "set global sql_mode=default");
+    server.kill_module_connections();
+    for (const char* name : {"O'Brien", "a\\", "\\'", "'; --", "慭", "%s_%", "=1"}) {
+      EXPECT_EQ(done("rename-department", {{"department", {"1"}}, {"name", {name}}}), "done") << name;
+      EXPECT_EQ(value("select DepName from QD_sys_DepartMent"), name);
+      EXPECT_EQ(value("select OpObject from QD_RemoveRecord_AdminOp order by ID desc limit 1"), name);
+    }
+  }
+  const std::string before = value("select DepName from QD_sys_DepartMent");
+  for (const char* name : {"☃", "a\nb", "\x1b[2J", "\xff", ""}) {
+    EXPECT_NE(done("rename-department", {{"department", {"1"}}, {"name", {name}}}), "done") << name;
+  }
+  EXPECT_EQ(value("select DepName from QD_sys_DepartMent"), before);
+}
+
+TEST_F(Requests, WhatClientsReportDoesNothingOnATerminal) {
+  add_client({7, 1, 1, "a\x1b[2J\tb\r\nc"});
+  EXPECT_EQ(std::get<std::string>(shown("client", {{"client", {"7"}}}).fields.at(2).value), "a\uFFFD[2J b  c");
+  EXPECT_EQ(shown("tree", {}).tree->items.at(1).text, "a\uFFFD[2J b  c");
+  server.run("insert into QD_Get_Chat(HDID,tool,RemoveName,ChatContent) values(7,'QQ','p','x\x1b]0;y\x07\nz')");
+  EXPECT_THAT(*shown("chat", {{"client", {"7"}}}).text, HasSubstr("x\uFFFD]0;y\uFFFD\nz\n"));
+}
+
+TEST_F(Requests, AFailureTellsTheLinesOfThisProcess) {
+  alter_schema("drop table QD_Get_Web");
+  const Shown shown = session.show(*find_view("audit web"), {}, Language::english);
+  EXPECT_THAT(shown.failures, ElementsAre(AllOf(HasSubstr("CGetURLListView"), HasSubstr("doesn't exist"))));
+  EXPECT_THAT(done("delete-records web", {{"record", {"1"}}}), AllOf(HasSubstr("no record 1"), HasSubstr("\n  ")));
+  alter_schema("rename table QD_Policy_RemoveDev to gone");
+  add_client({7, 1, 1, "user"});
+  EXPECT_THAT(done("delete-clients", {{"client", {"7"}}}), AllOf(HasSubstr("not done whole"), HasSubstr("\n  ")));
+}
+
+TEST_F(Requests, SeveralTargetsHaveAResultEachAndCanBeStoppedBetween) {
+  for (const int hdid : {1, 2, 3}) add_client({hdid, 1, 1, "user"});
+  EXPECT_THAT(done("move-clients", {{"client", {"1", "2", "9"}}, {"department", {"1"}}}), HasSubstr("no client 9"));
+  Work work = session.start(*find_action("delete-clients"), {{"client", {"1", "2", "3"}}});
+  EXPECT_TRUE(work.step());
+  EXPECT_EQ(std::get<int>(shown("tree", {}).fields.at(0).value), 2);
+  server.run("delete from QD_client_Info where HDID=2");
+  EXPECT_TRUE(work.step());
+  EXPECT_FALSE(work.results().at(1).done);
+  EXPECT_EQ(server.value("select HDID from QD_client_Info"), "3");
+}
+
+TEST_F(Requests, WhatWouldLockOutOrLoseIsRefused) {
+  server.run(
+      "insert into QD_sys_AccountMan(ID,Name,Pass,Type) values(1,'a','p',1),(2,'b','p',2);"
+      "insert into QD_sys_AccountMan_Power(AccountID,DepID) with recursive n(i) as (select 1 union select i+1 "
+      "from n where i<101) select 2,i from n");
+  add_department(2, "below", 1);
+  const struct {
+    const char* action;
+    Given given;
+    const char* failure;
+  } cases[] = {
+      {"delete-accounts", {{"account", {"1"}}}, "logged on"},
+      {"edit-account", {{"account", {"1"}}, {"role", {"auditor"}}}, "one administrator"},
+      {"edit-account", {{"account", {"2"}}, {"name", {"c"}}}, "more than 100"},
+      {"new-account", {{"name", {"b"}}, {"password", {"x"}}, {"role", {"auditor"}}}, "of this name"},
+      {"move-departments", {{"department", {"1"}}, {"below", {"2"}}}, "below itself"},
+      {"rename-department", {{"department", {"9"}}, {"name", {"x"}}}, "no department 9"},
+      {"delete-levels", {{"level", {"1"}}}, "no security level 1"},
+      {"set-cleanup", {{"kind", {"files"}}, {"days", {"-1"}}}, "not between"},
+  };
+  for (const auto& [action, given, failure] : cases) EXPECT_THAT(done(action, given), HasSubstr(failure)) << action;
+  EXPECT_EQ(done("delete-accounts", {{"account", {"2"}}}), "done");
+  EXPECT_EQ(server.value("select count(*) from QD_sys_AccountMan_Power"), "0");
+}
+
+}  // namespace
+}  // namespace consoledb::console
