@@ -16,8 +16,10 @@ ALL_MODULES = 1023
 ADMINISTRATOR, OPERATOR, AUDITOR = 1, 2, 4
 # Everybody's password is "sandbox".
 ACCOUNTS = [(1, 'admin', ADMINISTRATOR, ALL_MODULES, '系统管理员'), (2, 'operator', OPERATOR, 62, '负责两个部门'),
-            (3, 'auditor', AUDITOR, 392, '只看两个部门的审计'), (4, 'trainee', OPERATOR, 2, '尚未授权')]
-POWERS = [(2, 2), (2, 3), (3, 3), (3, 4)]
+            (3, 'auditor', AUDITOR, 392, '只看两个部门的审计'), (4, 'trainee', OPERATOR, 2, '尚未授权'),
+            (5, 'guard', OPERATOR + AUDITOR, 392, '处理三个部门的告警'), (6, 'deputy', ADMINISTRATOR, 1022, '无系统配置模块'),
+            (7, 'visitor', 0, 1023, '无角色，只看一个部门')]
+POWERS = [(2, 2), (2, 3), (3, 3), (3, 4), (5, 2), (5, 3), (5, 4), (7, 2)]
 PASSWORD = 'sandbox'
 CONSOLE_ADDRESS = '10.1.0.250'
 ACTIONS = [('重命名部门', '研发部'), ('增加责任人', '冯丽华'), ('删除密级', '绝密'), ('删除用户信息', '王伟'),
