@@ -42,6 +42,8 @@ Language language_of(int argc, char** argv) {
   return name.starts_with("zh") ? Language::chinese : Language::english;
 }
 
+const Text options_title = {"选项", "Options"};
+
 /// A command of the program, with what was given for each of its parameters.
 struct Command {
   const Parameters parameters;
@@ -60,9 +62,15 @@ class Program {
   void add_views();
   void add_actions();
   void add_link();
+  CLI::App* add_command(CLI::App& under, const std::string& name, const std::string& title) const {
+    CLI::App* command = under.add_subcommand(name, title)->group(in({"命令", "Commands"}));
+    for (CLI::Option* help : command->get_options()) help->group(in(options_title));
+    return command;
+  }
   CLI::App* group_of(CLI::App* under, const std::string& name);
   Command& add_parameters(CLI::App& app, Parameters parameters);
   std::string help_of(const Parameter& parameter) const;
+  std::string names_of(const Columns& columns) const;
   /// What was given for a command's parameters; files are named as the user's folder has them.
   Given taken(Command& command) const;
   int tell(const CLI::ParseError& error);
@@ -83,7 +91,18 @@ void Program::add_general_options() {
                        "The reference console. It reads QDSet.ini in the working directory."}));
   app_.require_subcommand(1);
   app_.fallthrough();
-  app_.set_version_flag("--version", std::string("consoledb ") + version);
+  app_.option_defaults()->group(in(options_title));
+  app_.set_help_flag("-h,--help", in({"显示帮助", "print this help and exit"}));
+  for (const auto& [label, text] : std::map<std::string, Text>{{"Usage", {"用法", "Usage"}},
+                                                               {"Positionals", {"参数", "Positionals"}},
+                                                               {"OPTIONS", {"选项", "OPTIONS"}},
+                                                               {"SUBCOMMAND", {"命令", "COMMAND"}},
+                                                               {"SUBCOMMANDS", {"命令", "COMMANDS"}},
+                                                               {"REQUIRED", {"（必填）", "REQUIRED"}}}) {
+    app_.get_formatter()->label(label, in(text));
+  }
+  app_.set_version_flag("--version", std::string("consoledb ") + version,
+                        in({"显示版本", "print the version and exit"}));
   app_.set_help_all_flag("--help-all", in({"显示全部帮助", "print this help with all commands and exit"}));
   app_.add_option("--as", manner_.account,
                   in({"以此帐户登录；密码取自 CONSOLEDB_PASSWORD，否则询问",
@@ -151,19 +170,26 @@ CLI::App* Program::group_of(CLI::App* under, const std::string& name) {
   for (CLI::App* known : under->get_subcommands([&](CLI::App* command) { return command->get_name() == name; })) {
     return known;
   }
-  CLI::App* group = under->add_subcommand(name, in({"下列各种记录", "of one of these kinds"}));
+  CLI::App* group = add_command(*under, name, in({"下列各种记录", "of one of these kinds"}));
   group->require_subcommand(1);
   return group;
 }
 
+std::string Program::names_of(const Columns& columns) const {
+  std::string names;
+  for (const Column& column : columns) names += "\n  " + column.name + "  " + in(column.title);
+  return names;
+}
+
 void Program::add_views() {
-  CLI::App* show_command = app_.add_subcommand("show", in({"显示", "print a view"}));
+  CLI::App* show_command = add_command(app_, "show", in({"显示", "print a view"}));
   show_command->require_subcommand(1);
   for (const View& view : views()) {
     std::string title = in(view.about.title);
     if (!view.changes.empty()) title += in(Text{"（查看会更改：{}）", " (looking changes: {})"}.with(view.changes));
-    CLI::App* command = group_of(show_command, view.about.group)->add_subcommand(view.about.name, title);
+    CLI::App* command = add_command(*group_of(show_command, view.about.group), view.about.name, title);
     Command& taken_by = add_parameters(*command, view.all_parameters());
+    if (!view.columns.empty()) command->footer(in({"列：", "Columns:"}) + names_of(view.columns));
     command->callback([this, &view, &taken_by] {
       chosen_ = [this, &view, &taken_by] { return show(view, taken(taken_by), manner_); };
     });
@@ -171,11 +197,11 @@ void Program::add_views() {
 }
 
 void Program::add_actions() {
-  CLI::App* do_command = app_.add_subcommand("do", in({"更改", "change something"}));
+  CLI::App* do_command = add_command(app_, "do", in({"更改", "change something"}));
   do_command->require_subcommand(1);
   for (const Action& action : actions()) {
     CLI::App* command =
-        group_of(do_command, action.about.group)->add_subcommand(action.about.name, in(action.about.title));
+        add_command(*group_of(do_command, action.about.group), action.about.name, in(action.about.title));
     Command& taken_by = add_parameters(*command, action.about.parameters);
     command->callback([this, &action, &taken_by] {
       chosen_ = [this, &action, &taken_by] { return perform(action, taken(taken_by), manner_); };
@@ -184,8 +210,7 @@ void Program::add_actions() {
 }
 
 void Program::add_link() {
-  CLI::App* command =
-      app_.add_subcommand("link", in({"观察与系统服务器的连接", "watch the link to the system server"}));
+  CLI::App* command = add_command(app_, "link", in({"观察与系统服务器的连接", "watch the link to the system server"}));
   Command& taken_by = add_parameters(*command, link_parameters());
   command->callback(
       [this, &taken_by] { chosen_ = [this, &taken_by] { return watch_link(taken(taken_by), manner_); }; });

@@ -8,14 +8,13 @@
 #include "platform/last_error.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
-#include "session/global_db.h"
 
 namespace consoledb {
 namespace {
 
 /// Lets the host's desktop hear a line, whether or not the file takes it.
 __attribute__((format(printf, 1, 0))) void tell_desktop(const char* format, va_list arguments) noexcept {
-  Desktop* const desktop = global_db.desktop;
+  Desktop* const desktop = get_global_initdb()->desktop;
   if (desktop == nullptr) return;
   try {
     va_list again;

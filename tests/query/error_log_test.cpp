@@ -6,6 +6,7 @@
 #include "consoledb/session.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/world.h"
 
 namespace consoledb {
@@ -21,6 +22,22 @@ TEST_F(ErrorLog, AnEntryIsATimestampAndTheMessageAsItIs) {
   take_log();
   std::filesystem::create_directory(platform::error_log_path());
   EXPECT_EQ(WriteLog("lost\n"), 0);
+}
+
+TEST_F(ErrorLog, TheDesktopHearsEachEntryAlsoOneThatTheFileDoesNotTakeAndMayThrow) {
+  struct Listener : test::FakeDesktop {
+    void hear_log_line(const char* line) override {
+      shown.emplace_back(line);
+      throw std::runtime_error("deaf");
+    }
+  } desktop;
+  get_global_initdb()->desktop = &desktop;
+  EXPECT_EQ(WriteLog("%s %d\n", "line", 1), 7);
+  take_log();
+  std::filesystem::create_directory(platform::error_log_path());
+  WriteLog("lost");
+  get_global_initdb()->desktop = nullptr;
+  EXPECT_THAT(desktop.shown, testing::ElementsAre("line 1\n", "lost"));
 }
 
 std::string this_minute() {
