@@ -29,7 +29,4 @@ std::vector<FoundRow> find_rows(const std::string& key, std::initializer_list<co
 /// How many rows "from FROM" gives, counted up to a limit; 0 where it fails.
 int count_rows(const std::string& from, int limit = 100'000);
 
-/// Runs a statement that changes something.
-void run_statement(const std::string& sql);
-
 }  // namespace consoledb::console

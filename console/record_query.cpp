@@ -14,7 +14,7 @@ namespace {
 constexpr char separator = '\x1f';
 constexpr const char* of_client =
     "concat_ws(_gbk x'1f',T.nTime,T.HDID,replace(ifnull(D.DepName,''),_gbk x'1f',''),"
-    "case when C.HDID is null then T.HDID when C.UserName='' then C.PcName else C.UserName end)";
+    "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID))";
 constexpr const char* of_account = "concat_ws(_gbk x'1f',T.nTime,T.AccountID,'',ifnull(A.Name,''))";
 
 /// A page ended at this record.

@@ -38,7 +38,7 @@ void arrange(const Arguments& given, Language language, ListeningDesktop& deskto
   if (given.has("export")) {
     const std::string& path = given.text("export");
     export_table(*page.table, path, given.has("overwrite"), language, desktop);
-    page.notes.push_back(Text{"{} 行已写入 {}", "{} rows were written to {}"}
+    page.notes.push_back(Text{"{} 行已写入 {}", "rows written: {}, to {}"}
                              .with(static_cast<long long>(page.table->rows.size()))
                              .with(path));
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "console/export.h"
+#include "console/json.h"
 #include "tests/support/world.h"
 
 namespace consoledb::console {
@@ -77,6 +78,19 @@ TEST_F(ConsoleExport, TheDesktopHearsLinesAndBoxesWithoutTheirControlCharacters)
   EXPECT_THAT(desktop.take_failures(), ElementsAre("a\uFFFD[31mb"));
   EXPECT_THAT(desktop.take_messages(), ElementsAre("c: go\uFFFD on?"));
   EXPECT_THAT(desktop.take_failures(), IsEmpty());
+}
+
+TEST(ConsolePage, ACheckListAndATreeKeepTheirMarks) {
+  ui::MemoryCheckList list;
+  list.InsertItem(0, "a");
+  list.SetItemData(0, 7);
+  list.SetCheckbox(0, 1, 1);
+  ui::MemoryTree tree;
+  tree.SetCheck(tree.InsertItem("t", 4, 4, nullptr), true);
+  const Page page{.tree = tree_of(tree, {{4, "kind", {"类", "kind"}}}, true),
+                  .table = table_of(list, {{"id", {"编号", "number"}, ColumnKind::number}, {"x", {}}, {"y", {}}})};
+  EXPECT_EQ(to_json(page).dump(), R"({"items":[{"depth":0,"kind":"kind","id":0,"text":"t","checked":true}],)"
+                                  R"("rows":[{"id":7,"x":"a","y":{"text":"","checked":true}}]})");
 }
 
 }  // namespace

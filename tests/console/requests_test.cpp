@@ -85,7 +85,7 @@ TEST_F(Requests, RecordsComeNewestFirstPageByPage) {
               (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
     const Page few = shown(view, {{"limit", {"3"}}, {"sort", {"id"}}, {"export", {"few.csv"}}, {"overwrite", {"1"}}});
     EXPECT_THAT(cells(few, "id"), ElementsAre("1008", "1009", "1010"));
-    EXPECT_EQ(few.notes.at(0).en, "3 rows were written to few.csv");
+    EXPECT_EQ(few.notes.at(0).en, "rows written: 3, to few.csv");
     EXPECT_THAT(cells(shown(view, {{"limit", {"2"}}, {"older-than", {few.older}}}), "id"), ElementsAre("1007", "1006"));
   }
   for (const char* position : {"x", "1", "20260230000000.1", "2026010100000a.1", "20260101000000.1 or 1=1"}) {
@@ -99,13 +99,15 @@ TEST_F(Requests, AConditionComparesAColumnWithAValueAndIsNothingElse) {
   server.run(
       "insert into QD_client_ArpWarn(ID,HDID,SourceIP,nTime) select HDID,HDID,IP,'2026-01-31 08:30:00'+interval "
       "HDID day from QD_client_Info");
+  server.run(
+      "insert into QD_client_ArpWarn(ID,HDID,SourceIP,nTime) values(9,9,'y','2026-01-01')");  // its client is gone
   const struct {
     std::string condition;
     std::string ids;
   } cases[] = {
       {"user~%", "1"},
       {"user~_", "2"},
-      {"user!~b", "5 3"},
+      {"user!~b", "5 3 9"},
       {"user=慭", "3"},
       {"user~慭", "3"},
       {"user=O'Brien", "4"},
@@ -113,15 +115,17 @@ TEST_F(Requests, AConditionComparesAColumnWithAValueAndIsNothingElse) {
       {"user=\\", "5"},
       {"user=1) or (1=1", ""},
       {"user=\"; --", ""},
-      {"hdid>=4", "5 4"},
-      {"hdid!=4", "5 3 2 1"},
+      {"hdid>=4", "5 4 9"},
+      {"user=9", "9"},
+      {"department!=d", "9"},
+      {"hdid!=4", "5 3 2 1 9"},
       {"source>10.0.0.9", "2"},
       {"source<10.0.0.9", "4"},
       {"source=x", "5"},
       {"time=2026-02-02", "2"},
       {"time>2026-02-03", "5 4"},
-      {"time<=2026-02-02", "2 1"},
-      {"time<2026-02-02 08:30", "1"},
+      {"time<=2026-02-02", "2 1 9"},
+      {"time<2026-02-02 08:30", "1 9"},
       {"department=d", "5 4 3 2 1"},
   };
   for (const auto& [condition, ids] : cases) {
@@ -131,7 +135,7 @@ TEST_F(Requests, AConditionComparesAColumnWithAValueAndIsNothingElse) {
     }
     EXPECT_EQ(found, ids) << condition;
   }
-  EXPECT_THAT(cells(shown("audit arp", {{"sort", {"source"}}}), "id"), ElementsAre("3", "4", "1", "2", "5"));
+  EXPECT_THAT(cells(shown("audit arp", {{"sort", {"source"}}}), "id"), ElementsAre("3", "4", "1", "2", "5", "9"));
   for (const char* condition : {"user", "user=\x1b", "user=☃", "hdid=01", "hdid=1 or 1", "source>x", "time=2026-2-2",
                                 "time=2026-02-02 25:00", "nothing=1", "=1", ""}) {
     EXPECT_NE(failure_of("audit arp", {{"where", {condition}}}), "none") << condition;

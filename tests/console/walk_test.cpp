@@ -276,5 +276,11 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
   }
 }
 
+TEST_F(Walk, ADepartmentIsNotDeletedOverOthersHeads) {
+  be(has_two_departments, role::operates);
+  EXPECT_THAT(done(*find_action("delete-departments"), {{"department", {"1"}}}), HasSubstr("not this account's"));
+  EXPECT_EQ(server.value("select count(*) from QD_sys_DepartMent"), "3");
+}
+
 }  // namespace
 }  // namespace consoledb::console
