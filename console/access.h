@@ -26,6 +26,8 @@ enum class Right : unsigned {
   encryption = 512,
 };
 
+inline constexpr int all_rights = 1023;
+
 /// The bits of an account's type.
 namespace role {
 inline constexpr int administrator = 1;
@@ -40,11 +42,10 @@ struct Account {
   unsigned rights = 0;  ///< bits of Right
 
   [[nodiscard]] bool is_logged_on() const { return id != 0; }
-  /// Whoever has the settings file has the database's login: without a logon everything is read.
-  [[nodiscard]] bool sees_all() const { return !is_logged_on() || (type & role::administrator) != 0; }
+  [[nodiscard]] bool sees_all() const { return (type & role::administrator) != 0; }
   [[nodiscard]] bool has(Right right) const {
     const auto bit = static_cast<unsigned>(right);
-    return !is_logged_on() || (rights & bit) == bit;
+    return (rights & bit) == bit;
   }
 };
 

@@ -87,8 +87,9 @@ void show_clean_up(const ViewRequest& /*request*/, Page& page) {
 void show_self(const ViewRequest& /*request*/, Page& page) {
   const Account account = account_at_hand();
   if (!account.is_logged_on()) {
-    page.fields = {
-        {"account", {"帐户", "account"}, Text{"未登录：可读全部，不能更改", "none: reads all, changes nothing"}}};
+    const Text nobody = account.sees_all() ? Text{"未登录：可读全部，不能更改", "none: reads all, changes nothing"}
+                                           : Text{"未登录", "none"};
+    page.fields = {{"account", {"帐户", "account"}, nobody}};
     return;
   }
   const auto rows = find_rows("ID", {"Name"}, "QD_sys_AccountMan where ID=" + std::to_string(account.id));

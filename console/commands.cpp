@@ -89,7 +89,7 @@ int tell(const Failure& failure, Language language) {
 }
 
 void log_on(Session& session, const Manner& manner) {
-  if (manner.account.empty()) return;
+  if (manner.account.empty()) return Session::read_without_logon();
   const Text prompt = Text{"{} 的密码：", "Password of {}: "}.with(printable(manner.account));
   session.log_on(manner.account, password_from("CONSOLEDB_PASSWORD", prompt, manner.language));
 }
@@ -107,6 +107,12 @@ int show(const View& view, const Given& given, const Manner& manner) {
   }
   const int status = put_out(text.str(), manner.language);
   for (const Text& note : shown.page.notes) std::cerr << printable(note.in(manner.language)) << '\n';
+  if (!shown.page.older.empty()) {
+    std::cerr << Text{"还有更早的记录：--older-than {}", "there are older ones: --older-than {}"}
+                     .with(shown.page.older)
+                     .in(manner.language)
+              << '\n';
+  }
   return shown.failures.empty() ? status : tell(shown.failures, manner.language);
 }
 

@@ -61,7 +61,7 @@ void export_table(const Table& table, const std::string& path, bool overwrite, L
     wrong(Text{"{}：文件应以 .csv 或 .xlsx 结尾", "{}: the file ends in .csv or .xlsx"}.with(path));
   }
   if (!overwrite && fs::exists(target)) {
-    throw Failure(Text{"{} 已存在（--overwrite 覆盖它）", "{} is there already (--overwrite replaces it)"}.with(path));
+    throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
   }
   // Beside it first, so that a file that was there stays whole where the new one fails.
   fs::path unfinished = target;

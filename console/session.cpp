@@ -42,10 +42,6 @@ void arrange(const Arguments& given, Language language, ListeningDesktop& deskto
                              .with(static_cast<long long>(page.table->rows.size()))
                              .with(path));
   }
-  if (!page.older.empty()) {
-    page.notes.push_back(
-        Text{"还有更早的记录：--older-than {}", "there are older ones: --older-than {}"}.with(page.older));
-  }
 }
 
 }  // namespace
@@ -66,8 +62,14 @@ Session::Session(ListeningDesktop& desktop) : desktop_(desktop) {
                     .with(port)));
   }
   get_global_initdb()->accountId = 0;
-  get_global_initdb()->accountType = role::administrator;  // whoever has the settings file reads all
+  get_global_initdb()->accountType = 0;
   get_global_initdb()->moduleRights = 0;
+}
+
+void Session::read_without_logon() {
+  get_global_initdb()->accountId = 0;
+  get_global_initdb()->accountType = role::administrator;
+  get_global_initdb()->moduleRights = all_rights;
 }
 
 Session::~Session() { get_global_initdb()->desktop = nullptr; }
@@ -85,8 +87,6 @@ void Session::log_on(const std::string& account, const std::string& password) {
 }
 
 Shown Session::show(const View& view, const Given& given, Language language) {
-  desktop_.take_failures();
-  desktop_.take_messages();
   Shown shown;
   try {
     const bool changes = !view.changes.empty();

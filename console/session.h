@@ -12,7 +12,7 @@ namespace consoledb::console {
 /// What a view gave, with what went wrong meanwhile.
 struct Shown {
   Page page;
-  std::vector<std::string> failures;  ///< the log's lines: what is shown may be incomplete
+  std::vector<std::string> failures;  ///< the log's lines since the request before: what is shown may be incomplete
 };
 
 /// What an action did to one target.
@@ -62,6 +62,9 @@ class Session {
   Session& operator=(const Session&) = delete;
   ~Session();
 
+  /// Whoever has the settings file has the database's login: everything is read, nothing changed. Without this, and
+  /// without a logon, nothing is shown.
+  static void read_without_logon();
   /// @throws Failure where no account has this name and password
   void log_on(const std::string& account, const std::string& password);
 

@@ -24,7 +24,6 @@ constexpr int inside_client = 1001;
 constexpr int outside_client = 1003;
 constexpr int inside_department = 1;
 constexpr int outside_department = 3;  // below the first, which is inside
-constexpr int all_rights = 1023;
 
 /// An example of the parameters of each view and action, for the account with two departments.
 const std::map<std::string, Given>& examples() {
@@ -123,7 +122,6 @@ class Walk : public test::ServerTest {
     get_global_initdb()->accountType = type;
     get_global_initdb()->moduleRights = rights;
   }
-  static void be_nobody() { be(0, role::administrator, 0); }
 
   std::string contents(const std::string& but = "") {
     std::string tables;
@@ -201,7 +199,9 @@ TEST_F(Walk, ViewsShowWhatTheAccountMaySeeAndChangeNothing) {
     const bool for_administrators = view.about.audience == Audience::administrators;
     const std::string before = contents();
 
-    be_nobody();
+    be(0, 0, 0);
+    EXPECT_THAT(shown(view, example), testing::StartsWith(name == "self" ? "{" : "refused"));
+    Session::read_without_logon();
     EXPECT_THAT(shown(view, example), view.changes.empty() ? testing::StartsWith("{") : testing::StartsWith("refused"));
     be(administrator, role::administrator);
     EXPECT_THAT(shown(view, example), testing::StartsWith("{"));
@@ -246,7 +246,7 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     const bool for_administrators = action.about.audience == Audience::administrators;
     const std::string before = contents();
 
-    be_nobody();
+    Session::read_without_logon();
     EXPECT_THAT(done(action, example), testing::StartsWith("refused"));
     for (const int type : {0, role::audits}) {
       be(has_two_departments, type);
