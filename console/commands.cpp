@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "console/border.h"
-#include "console/json.h"
+#include "console/describe.h"
 #include "console/session.h"
 #include "console/text_output.h"
 #include "ui/password.h"
@@ -114,6 +114,13 @@ int show(const View& view, const Given& given, const Manner& manner) {
               << '\n';
   }
   return shown.failures.empty() ? status : tell(shown.failures, manner.language);
+}
+
+int describe(const Manner& manner) {
+  ListeningDesktop desktop;
+  Session session(desktop);
+  log_on(session, manner);
+  return put_out(describe(manner.language).dump(2) + "\n", manner.language);
 }
 
 int perform(const Action& action, const Given& given, const Manner& manner) {

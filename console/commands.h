@@ -30,6 +30,9 @@ int show(const View& view, const Given& given, const Manner& manner);
 /// Does an action, asking before where something is lost. @return the exit code
 int perform(const Action& action, const Given& given, const Manner& manner);
 
+/// Prints, as JSON, the descriptions of the views and actions that the account may have. @return the exit code
+int describe(const Manner& manner);
+
 /// Tells a failure, or the log's lines that came meanwhile, on the error stream. @return the exit code
 int tell(const Failure& failure, Language language);
 int tell(const std::vector<std::string>& failures, Language language);

@@ -62,6 +62,7 @@ class Program {
   void add_views();
   void add_actions();
   void add_link();
+  void add_describe();
   CLI::App* add_command(CLI::App& under, const std::string& name, const std::string& title) const {
     CLI::App* command = under.add_subcommand(name, title)->group(in({"命令", "Commands"}));
     for (CLI::Option* help : command->get_options()) help->group(in(options_title));
@@ -249,11 +250,19 @@ void Program::enter_workplace() const {
   if (error) wrong(Text{"无法进入目录 {}", "the folder {} cannot be entered"}.with(workplace_));
 }
 
+void Program::add_describe() {
+  CLI::App* command = add_command(
+      app_, "describe",
+      in({"以 JSON 描述帐户可用的命令", "describe, as JSON, the views and actions that the account may have"}));
+  command->callback([this] { chosen_ = [this] { return describe(manner_); }; });
+}
+
 int Program::run(int argc, char** argv) {
   add_general_options();
   add_views();
   add_actions();
   add_link();
+  add_describe();
   try {
     app_.parse(argc, argv);
     if (!language_name_.empty() && language_name_ != "zh" && language_name_ != "en") {

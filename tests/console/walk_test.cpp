@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "console/json.h"
+#include "console/describe.h"
 #include "console/record_kinds.h"
 #include "console/session.h"
 #include "tests/support/world.h"
@@ -274,6 +274,22 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AdminOp where ID>1003 and AccountID=1"), "1");
     fill_world();
   }
+}
+
+TEST_F(Walk, DescriptionsAreHiddenFromAccountsThatMayNotHaveThem) {
+  const auto names = [](int type, int rights) {
+    be(has_two_departments, type, rights);
+    const Json json = describe(Language::chinese);
+    std::string all;
+    for (const char* kind : {"views", "actions"}) {
+      for (const Json& one : json[kind]) all += one["name"].get<std::string>() + ",";
+    }
+    return all;
+  };
+  EXPECT_EQ(names(role::audits, static_cast<int>(Right::audit_logs)), "self,audit operations,audit logons,");
+  EXPECT_EQ(names(role::operates, static_cast<int>(Right::behaviour)),
+            "self,audit runs,audit web,delete-records runs,delete-records web,");
+  EXPECT_EQ(names(0, 0), "self,");
 }
 
 TEST_F(Walk, ADepartmentIsNotDeletedOverOthersHeads) {
