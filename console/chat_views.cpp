@@ -23,7 +23,7 @@ std::vector<CString> parties_of(int hdid) {
 CString choose(const std::vector<CString>& parties, const std::string& wanted) {
   if (parties.empty()) throw Failure(Text{"该终端没有聊天记录", "the client has talked with nobody"});
   if (wanted.empty()) return parties.front();
-  const CString name = typed(wanted);
+  CString name = typed(wanted);
   if (std::ranges::find(parties, name) != parties.end()) return name;
   throw Failure(Text{"该终端没有与“{}”聊过", "the client has not talked with \"{}\""}.with(wanted));
 }

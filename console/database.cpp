@@ -1,10 +1,16 @@
 #include "console/database.h"
 
+#include <cstdlib>
+
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"
 #include "ui/memory/list.h"
 
 namespace consoledb::console {
+
+int FoundRow::number(std::size_t column) const {
+  return static_cast<int>(std::strtol(texts.at(column).GetString(), nullptr, 10));
+}
 
 std::vector<FoundRow> find_rows(const std::string& key, std::initializer_list<const char*> columns,
                                 const std::string& from) {

@@ -16,6 +16,9 @@ namespace consoledb::console {
 struct FoundRow {
   int key = 0;
   std::vector<CString> texts;
+
+  /// A column of whole numbers.
+  [[nodiscard]] int number(std::size_t column) const;
 };
 
 /// How many rows a query may give at most, and of how many columns beside the key.

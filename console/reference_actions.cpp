@@ -135,7 +135,7 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
 }
 
 std::size_t place_of(const std::string& name) {
-  const auto found = std::ranges::find(clean_up_kinds(), name, &CleanUpKind::name);
+  const auto* const found = std::ranges::find(clean_up_kinds(), name, &CleanUpKind::name);
   return static_cast<std::size_t>(found - clean_up_kinds().begin());
 }
 

@@ -1,7 +1,5 @@
 #include "console/scope.h"
 
-#include <cstdlib>
-
 #include "console/access.h"
 #include "console/border.h"
 #include "console/database.h"
@@ -55,8 +53,7 @@ Client find_client(int hdid) {
                               "QD_client_Info where HDID=" + std::to_string(hdid) + scope_clause("DepNameID"));
   if (rows.empty()) absent({"终端", "client"}, hdid);
   const auto& texts = rows[0].texts;
-  return {
-      .hdid = hdid, .name = shown(texts[0]), .address = shown(texts[1]), .department = std::atoi(texts[2].GetString())};
+  return {.hdid = hdid, .name = shown(texts[0]), .address = shown(texts[1]), .department = rows[0].number(2)};
 }
 
 Department find_department(int id) {
@@ -64,7 +61,7 @@ Department find_department(int id) {
                               "QD_sys_DepartMent where ID=" + std::to_string(id) + scope_clause("ID"));
   if (rows.empty()) absent({"部门", "department"}, id);
   const auto& texts = rows[0].texts;
-  return {.id = id, .name = shown(texts[0]), .parent = std::atoi(texts[1].GetString())};
+  return {.id = id, .name = shown(texts[0]), .parent = rows[0].number(1)};
 }
 
 std::string find_named(const Parameter& parameter, int number) {

@@ -165,7 +165,7 @@ Result Session::perform(const Action& action, const Arguments& given, int target
   } catch (const Failure& failure) {
     result.failure = failure.text();
   }
-  for (auto lines : {desktop_.take_messages(), desktop_.take_failures()}) {
+  for (const auto& lines : {desktop_.take_messages(), desktop_.take_failures()}) {
     for (const std::string& line : lines) {
       if (result.failure.empty()) result.failure = {"未能全部完成", "it was not done whole"};
       result.failure.zh += "\n  " + line;

@@ -16,7 +16,8 @@ std::size_t width(const std::string& text) {
 
 std::string padding(std::size_t widest, const std::string& text) {
   constexpr std::size_t gap = 2;
-  return std::string(widest - width(text) + gap, ' ');
+  std::string blanks(widest - width(text) + gap, ' ');
+  return blanks;
 }
 
 std::string text_of(const Field& field, Language language) {
