@@ -292,6 +292,22 @@ TEST_F(Walk, DescriptionsAreHiddenFromAccountsThatMayNotHaveThem) {
   EXPECT_EQ(names(0, 0), "self,");
 }
 
+TEST_F(Walk, BelowADepartmentThereAreThosePermitted) {
+  const auto hdids = [&](const Given& given) {
+    std::vector<int> found;
+    const Json page = to_json(session.show(*find_view("audit files"), given, Language::english).page);
+    for (const Json& row : page["rows"]) found.push_back(row["hdid"]);
+    return found;
+  };
+  const Given alone = {{"department", {"1"}}};
+  const Given with_below = {{"department", {"1"}}, {"below", {"yes"}}};
+  be(administrator, role::administrator);
+  EXPECT_THAT(hdids(alone), testing::ElementsAre(1001));
+  EXPECT_THAT(hdids(with_below), testing::ElementsAre(1003, 1001));
+  be(has_two_departments, role::operates);
+  EXPECT_THAT(hdids(with_below), testing::ElementsAre(1001));
+}
+
 TEST_F(Walk, ADepartmentIsNotDeletedOverOthersHeads) {
   be(has_two_departments, role::operates);
   EXPECT_THAT(done(*find_action("delete-departments"), {{"department", {"1"}}}), HasSubstr("not this account's"));
