@@ -9,8 +9,9 @@ namespace consoledb::platform {
 
 class StopSignal;
 
-/// The number of an IPv4 address, its first octet most significant; none for a text that is not four decimal numbers
-/// joined by points.
+/// The number of an IPv4 address, its first octet most significant, as inet_addr reads it: a part with leading zeros is
+/// octal, one that begins with 0x hexadecimal, fewer than four parts are filled up, a blank ends the address. None for
+/// what is no address, and for 255.255.255.255.
 std::optional<std::uint32_t> parse_address(const char* dotted) noexcept;
 
 /// Waits until there are bytes to receive at a socket, whosever it is (or its end, or its failure), or for a time, or

@@ -1,7 +1,6 @@
 #include "serverlink/backup_reception.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -20,7 +19,6 @@
 #include "platform/thread.h"
 #include "query/guard.h"
 #include "query/numbers.h"
-#include "serverlink/file_reception.h"
 #include "serverlink/link.h"
 #include "session/installed_desktop.h"
 
@@ -29,55 +27,43 @@ namespace {
 
 using serverlink::FileEnding;
 
-/// What a transfer's thread works on, and owns.
+/// What a transfer's thread works on, and owns: it goes with the thread's end.
 struct Order {
-  explicit Order(const char* block) : path(block + sizeof values) { std::memcpy(values, block, sizeof values); }
+  explicit Order(const char* block) : path(block + sizeof request.values) {
+    std::memcpy(request.values, block, sizeof request.values);
+  }
 
-  std::int32_t values[2];
+  BackupRequest request;
   CString path;
   Desktop& desktop = consoledb::desktop();
   platform::StopSignal stop;
 };
 
-struct FileCloser {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-/// The server's bytes. A receive that would block has waited for a glance.
 class ServerSource final : public serverlink::ByteSource {
  public:
   ServerSource(platform::Socket& socket, const platform::StopSignal& stop) noexcept : socket_(socket), stop_(stop) {}
 
-  Outcome receive(char* buffer, std::size_t size, std::size_t& count) override {
-    const serverlink::ReceptionTimes& times = serverlink::reception_times();
-    const platform::Receipt receipt = socket_.receive(buffer, size, count, times.glance, &stop_);
-    if (receipt == platform::Receipt::timed_out) {
-      silence_ += times.glance;
-      return silence_ < times.silence ? Outcome::would_block : Outcome::failed;
-    }
-    silence_ = 0;
-    if (receipt == platform::Receipt::failed) return Outcome::failed;
-    platform::set_last_error(0);  // an end of the connection that is logged is no error of an earlier call
-    if (receipt == platform::Receipt::stopped) return Outcome::stopped;
-    return receipt == platform::Receipt::data ? Outcome::bytes : Outcome::nothing;
+  platform::Receipt receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds) override {
+    const platform::Receipt receipt = socket_.receive(buffer, size, count, milliseconds, &stop_);
+    const bool is_no_error = receipt == platform::Receipt::data || receipt == platform::Receipt::closed;
+    if (is_no_error) platform::set_last_error(0);  // what is logged next has no earlier call's
+    return receipt;
   }
-  Outcome rest() override { return Outcome::failed; }
 
  private:
   platform::Socket& socket_;
   const platform::StopSignal& stop_;
-  int silence_ = 0;
 };
 
 /// The local file and the progress window, which stays the one that was found, whatever its title has become.
 class LocalFile final : public serverlink::FileTarget {
  public:
   LocalFile(std::FILE* file, Desktop& desktop, void* window) noexcept
-      : file_(file), desktop_(desktop), window_(window) {}
+      : file_(file, &std::fclose), desktop_(desktop), window_(window) {}
 
   bool is_wanted() override { return desktop_.is_window(window_); }
-  bool write(const char* bytes, std::size_t size) override { return std::fwrite(bytes, 1, size, file_) == size; }
+  bool write(const char* bytes, std::size_t size) override { return std::fwrite(bytes, 1, size, file_.get()) == size; }
+  bool finish() override { return std::fclose(file_.release()) == 0; }
   void show_percent(std::uint32_t percent) override {
     CString title;
     title.Format("已接收：%ld%%\n", static_cast<long>(percent));
@@ -85,7 +71,7 @@ class LocalFile final : public serverlink::FileTarget {
   }
 
  private:
-  std::FILE* file_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
   Desktop& desktop_;
   void* window_;
 };
@@ -103,10 +89,26 @@ CString dotted(std::uint32_t address) {
   return text;
 }
 
-void send_request(platform::Socket& socket, const Order& order) noexcept {
-  std::array<char, 140> request{};
-  std::memcpy(request.data(), order.values, sizeof order.values);
-  socket.send(request.data(), request.size(), serverlink::limits().send, &order.stop);
+/// Tells why a transfer has failed.
+void log(FileEnding ending, const char* path) noexcept {
+  const int error = platform::last_error();
+  switch (ending) {
+    case FileEnding::whole:
+    case FileEnding::not_wanted:
+      break;
+    case FileEnding::no_size:
+      WriteLog("Console!ThreadRecvBkFile        接收文件大小失败 ：%s   error:%d\n", path, error);
+      break;
+    case FileEnding::silent:
+      WriteLog("Console!ThreadRecvBkFile        接收文件内容 服务器无响应：%s   error:%d\n", path, error);
+      break;
+    case FileEnding::closed:
+      WriteLog("Console!ThreadRecvBkFile        接收文件内容 连接断开：%s   error:%d\n", path, error);
+      break;
+    case FileEnding::not_written:
+      WriteLog("Console!ThreadRecvBkFile        接收文件内容 写入文件失败：%s   error:%d\n", path, error);
+      break;
+  }
 }
 
 void fetch(const Order& order) {
@@ -126,27 +128,18 @@ void fetch(const Order& order) {
     return;
   }
   // Emptying a large file takes a while, and the size must not wait for it: the file's bytes would join it.
-  File file(platform::open_to_write(order.path.GetString()));
+  std::FILE* const file = platform::open_to_write(order.path.GetString());
   const int open_error = platform::last_error();
-  send_request(socket, order);
+  LocalFile target(file, order.desktop, window);
+  socket.send(&order.request, sizeof order.request, serverlink::limits().send, &order.stop);
   if (file == nullptr) {
     WriteLog("Console!ThreadRecvBkFile      解密流程接收文件 打开文件：%s   error:%d\n", order.path.GetString(),
              open_error);
     return;
   }
   ServerSource source(socket, order.stop);
-  LocalFile target(file.get(), order.desktop, window);
-  const std::optional<std::int32_t> size = serverlink::read_file_size(source, target);
-  FileEnding ending = size ? FileEnding::broken : FileEnding::not_wanted;
-  if (size && *size > 0) {
-    ending = serverlink::read_file(source, target, *size);
-    // The last bytes are written only now.
-    if (ending == FileEnding::whole && std::fclose(file.release()) != 0) ending = FileEnding::broken;
-  }
-  if (ending == FileEnding::broken && !order.stop.raised()) {
-    WriteLog("Console!ThreadRecvBkFile        接收文件大小失败 ：%s   error:%d\n", order.path.GetString(),
-             platform::last_error());
-  }
+  const FileEnding ending = receive_file(source, target, serverlink::reception_times().next_bytes);
+  if (!order.stop.raised()) log(ending, order.path.GetString());
   socket.close();
   if (ending == FileEnding::whole && window != nullptr) order.desktop.close_window(window);
 }
@@ -154,8 +147,9 @@ void fetch(const Order& order) {
 class Transfer final : public BackupTransfer {
  public:
   explicit Transfer(std::shared_ptr<Order> order)
-      : order_(std::move(order)), thread_(std::make_shared<platform::Thread>([owned = order_] {
-          guarded("Console!ThreadRecvBkFile   error:%d\n", [&] { fetch(*owned); });
+      : order_(order), thread_(std::make_shared<platform::Thread>([order]() mutable {
+          guarded("Console!ThreadRecvBkFile   error:%d\n", [&] { fetch(*order); });
+          order = nullptr;  // whoever waits for a transfer that has ended keeps little of it
         })) {}
 
   bool wait(int milliseconds) noexcept override {
@@ -163,10 +157,12 @@ class Transfer final : public BackupTransfer {
     const std::shared_ptr<platform::Thread> thread = thread_;
     return thread->wait(milliseconds);
   }
-  void stop() noexcept { order_->stop.raise(); }
+  void stop() noexcept {
+    if (const std::shared_ptr<Order> order = order_.lock()) order->stop.raise();
+  }
 
  private:
-  std::shared_ptr<Order> order_;
+  std::weak_ptr<Order> order_;
   std::shared_ptr<platform::Thread> thread_;
 };
 

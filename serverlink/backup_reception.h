@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
+#include "serverlink/file_reception.h"
+
 namespace consoledb::serverlink {
 
 inline constexpr std::uint16_t backup_port = 20755;
 
 /// How long a transfer waits, in milliseconds; for connecting and sending see limits().
 struct ReceptionTimes {
-  int start = 1'000;     ///< for the console to show its progress window
-  int silence = 30'000;  ///< for the server's next bytes
-  int glance = 500;      ///< of these, between looks at whether the window is still there
+  int start = 1'000;  ///< for the console to show its progress window
+  Patience next_bytes;
 };
 
 /// Tests shorten them, before there are transfers.

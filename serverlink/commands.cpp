@@ -13,10 +13,6 @@
 namespace consoledb {
 namespace {
 
-constexpr std::size_t buffer_size = 1024;
-constexpr std::size_t payload_limit = buffer_size - sizeof(PacketHeader);
-constexpr std::uint16_t heartbeat_command = 1000;
-
 std::atomic<int> connect_status = 0;
 
 }  // namespace
@@ -26,8 +22,8 @@ int SendDatatoServer(PacketHeader* header, const void* payload, std::uint32_t le
   header->checksum = static_cast<std::uint32_t>(header->parameter) + header->command + header->payloadLength;
 
   const std::size_t given = payload != nullptr ? length : 0;
-  if (header->payloadLength > payload_limit || given > payload_limit) return 0;
-  std::array<char, buffer_size> buffer{};
+  if (header->payloadLength > command_payload_limit || given > command_payload_limit) return 0;
+  std::array<char, sizeof *header + command_payload_limit> buffer{};
   std::memcpy(buffer.data(), header, sizeof *header);
   if (given != 0) std::memcpy(buffer.data() + sizeof *header, payload, given);
   return serverlink::send_packet(buffer.data(), sizeof *header + header->payloadLength) ? 1 : 0;

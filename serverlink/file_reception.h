@@ -5,40 +5,43 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
-#include "serverlink/framing.h"
+#include "serverlink/byte_source.h"
 
 namespace consoledb::serverlink {
+
+/// How long the reception waits for the next bytes, in milliseconds.
+struct Patience {
+  int silence = 30'000;
+  int glance = 500;  ///< of these, between looks at whether the file is still wanted
+};
 
 /// Where a file's bytes go, and who waits for them.
 class FileTarget {
  public:
   virtual ~FileTarget() = default;
 
-  /// @return whether somebody still waits for the file. Asked before each receive.
+  /// @return whether somebody still waits for the file. Asked before each receive but the first.
   virtual bool is_wanted() = 0;
   /// @return whether all was written.
   virtual bool write(const char* bytes, std::size_t size) = 0;
+  /// Nothing more is written. @return whether all of it stands in the file.
+  virtual bool finish() = 0;
   virtual void show_percent(std::uint32_t percent) = 0;
 };
 
 enum class FileEnding {
   whole,
-  not_wanted,  ///< nobody waits for it any more, or the reader is to end
-  broken,      ///< the source has ended or failed, or the target takes no more
+  not_wanted,   ///< nobody waits for it any more, or the reader is to end
+  no_size,      ///< no number came, or none above 0
+  silent,       ///< nothing came for too long
+  closed,       ///< the connection has ended, or failed
+  not_written,  ///< the target takes no more
 };
 
-/// Receives the text of a file's size, by a single receive. A source that would block is asked again for as long as the
-/// file is wanted. @return the size, 0 where nothing came; a size beyond 31 bits wraps, and may be negative. None where
-/// nobody waits for it any more.
-std::optional<std::int32_t> read_file_size(ByteSource& source, FileTarget& target);
-
-/// Receives `size` bytes, one at least, and shows the progress with every hundredth receive. What the last receive
-/// brings beyond them is dropped. A source that would block is asked again for as long as the file is wanted.
-FileEnding read_file(ByteSource& source, FileTarget& target, std::int32_t size);
-
-/// The progress that is shown, in 32 bits: wrong for files above 42,949,672 bytes.
-std::uint32_t percent_received(std::uint32_t size, std::uint32_t remaining) noexcept;
+/// Receives a file: the text of its size by a single receive, then as many bytes, with the progress shown at every
+/// hundredth receive. What the last receive brings beyond them is dropped. The size is read in 32 bits: one beyond 31
+/// wraps, and may be negative.
+FileEnding receive_file(ByteSource& source, FileTarget& target, const Patience& patience);
 
 }  // namespace consoledb::serverlink

@@ -7,6 +7,7 @@
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "query/guard.h"
+#include "serverlink/framing.h"
 #include "session/global_db.h"
 
 namespace consoledb::serverlink {

@@ -14,9 +14,6 @@ namespace consoledb::serverlink {
 
 inline constexpr std::uint16_t server_port = 8008;
 
-/// A receive waits this long, so that its thread looks at what has changed.
-inline constexpr int receive_milliseconds = 2'000;
-
 /// How long the link waits for others, in milliseconds.
 struct Limits {
   int connect = 5'000;

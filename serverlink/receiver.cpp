@@ -2,7 +2,6 @@
 
 #include "platform/last_error.h"
 #include "serverlink/framing.h"
-#include "serverlink/link.h"
 #include "serverlink/messages.h"
 
 namespace consoledb::serverlink {
@@ -10,66 +9,70 @@ namespace {
 
 constexpr int rest_milliseconds = 100;
 
-/// One link, held for one message, so that the message's bytes are never those of two connections.
+using platform::Receipt;
+
+/// The link at hand, held for one message, so that the message's bytes are never those of two connections.
 class LinkSource final : public ByteSource {
  public:
-  explicit LinkSource(const platform::StopSignal& stop) noexcept : stop_(stop), link_(current_link()) {}
+  /// @param link where it is held
+  LinkSource(const platform::StopSignal& stop, std::shared_ptr<Link>& link) noexcept : stop_(stop), link_(link) {
+    link_ = current_link();
+  }
+  ~LinkSource() override { link_.reset(); }
+  LinkSource(const LinkSource&) = delete;
+  LinkSource& operator=(const LinkSource&) = delete;
 
-  Outcome receive(char* buffer, std::size_t size, std::size_t& count) override {
-    if (link_ == nullptr) return Outcome::failed;
-    switch (link_->socket.receive(buffer, size, count, receive_milliseconds, &stop_)) {
-      case platform::Receipt::data:
-        has_begun_ = true;
-        return Outcome::bytes;
-      case platform::Receipt::closed:
-        return Outcome::nothing;
-      case platform::Receipt::would_block:
-        return Outcome::would_block;
-      case platform::Receipt::stopped:
-        return Outcome::stopped;
-      case platform::Receipt::timed_out:
-      case platform::Receipt::failed:
-        break;
-    }
-    return Outcome::failed;
+  Receipt receive(void* buffer, std::size_t size, std::size_t& count, int milliseconds) override {
+    if (link_ == nullptr) return Receipt::failed;
+    const Receipt receipt = link_->socket.receive(buffer, size, count, milliseconds, &stop_);
+    if (receipt == Receipt::data) has_begun_ = true;
+    if (receipt == Receipt::data || receipt == Receipt::stopped) return receipt;
+    return current_link() == link_ ? receipt : Receipt::closed;  // whatever a replaced one came to
   }
 
   /// The rest of a message that is left in the middle would be taken for the next one.
-  void leave() noexcept {
+  void leave() const noexcept {
     if (has_begun_) link_->socket.shut_down();
-  }
-
-  Outcome rest() override {
-    if (stop_.wait(rest_milliseconds)) return Outcome::stopped;
-    return current_link() == link_ ? Outcome::bytes : Outcome::failed;
   }
 
  private:
   const platform::StopSignal& stop_;
-  std::shared_ptr<Link> link_;
+  std::shared_ptr<Link>& link_;
   bool has_begun_ = false;
 };
 
-void receive_message(Desktop& desktop, const platform::StopSignal& stop) {
+Receipt read_from_link(Message& message, const platform::StopSignal& stop, std::shared_ptr<Link>& link) {
+  LinkSource source(stop, link);
+  const Receipt receipt = read_message(source, message);
+  if (receipt == Receipt::stopped) source.leave();
+  return receipt;
+}
+
+void receive_message(Desktop& desktop, const platform::StopSignal& stop, std::shared_ptr<Link>& link) {
   Message message;
-  Reading reading = Reading::no_header;
-  {
-    LinkSource source(stop);
-    reading = read_message(source, message);
-    if (reading == Reading::stopped) source.leave();
+  switch (read_from_link(message, stop, link)) {
+    case Receipt::data:
+      handle(message, desktop, stop);
+      return;
+    case Receipt::stopped:
+      return;
+    case Receipt::closed:
+      break;
+    case Receipt::timed_out:
+    case Receipt::would_block:
+    case Receipt::failed:
+      write_debug_text(desktop, stop, "控制台 接收:%d");
+      break;
   }
-  if (reading == Reading::message) handle(message, desktop, stop);
-  if (reading != Reading::no_header) return;
-  write_debug_text(desktop, stop, "控制台 接收:%d");
   stop.wait(rest_milliseconds);
 }
 
 }  // namespace
 
-void receive_messages(Desktop& desktop, const platform::StopSignal& stop) noexcept {
+void receive_messages(Desktop& desktop, const platform::StopSignal& stop, std::shared_ptr<Link>& link) noexcept {
   while (!stop.raised()) {
     try {
-      receive_message(desktop, stop);
+      receive_message(desktop, stop, link);
     } catch (...) {
       write_debug_text(desktop, stop, "Console!接收异常1:%d");
     }

@@ -21,15 +21,16 @@ using platform::Thread;
 struct Run {
   platform::StopSignal stop;
   Desktop& desktop = consoledb::desktop();
+  std::shared_ptr<serverlink::Link> receivers_link;
 };
 
 constexpr std::size_t thread_count = 4;
-using Body = void (*)(const Run&);
+using Body = void (*)(Run&);
 constexpr std::array<Body, thread_count> bodies = {
-    [](const Run& run) { serverlink::receive_messages(run.desktop, run.stop); },
-    [](const Run& run) { serverlink::send_heartbeats(run.stop); },
-    [](const Run& run) { serverlink::drop_datagrams(serverlink::datagram_port, run.stop); },
-    [](const Run& run) { serverlink::drop_connections(serverlink::stream_port, run.stop); },
+    [](Run& run) { serverlink::receive_messages(run.desktop, run.stop, run.receivers_link); },
+    [](Run& run) { serverlink::send_heartbeats(run.stop); },
+    [](Run& run) { serverlink::drop_datagrams(serverlink::datagram_port, run.stop); },
+    [](Run& run) { serverlink::drop_connections(serverlink::stream_port, run.stop); },
 };
 
 /// The console's thread only.

@@ -68,9 +68,9 @@ bool await_connection(std::intptr_t socket, const Deadline& deadline, const Stop
 }  // namespace
 
 std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
-  in_addr address{};
-  if (::inet_pton(AF_INET, dotted, &address) != 1) return std::nullopt;
-  return ntohl(address.s_addr);
+  const in_addr_t number = ::inet_addr(dotted);
+  if (number == INADDR_NONE) return std::nullopt;
+  return ntohl(number);
 }
 
 bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept {

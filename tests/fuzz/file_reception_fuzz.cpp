@@ -18,9 +18,11 @@ struct Target final : FileTarget {
     written += size;
     return true;
   }
+  bool finish() override { return finished = true; }
   void show_percent(std::uint32_t /*percent*/) override {}
 
   int wanted_for = 100;
+  bool finished = false;
   std::size_t written = 0;
   char sum = 0;
 };
@@ -28,12 +30,9 @@ struct Target final : FileTarget {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  consoledb::test::Portions source({data, size});
+  consoledb::test::ScriptedSource source = consoledb::test::portions({data, size});
   Target target;
-  const std::int32_t announced = read_file_size(source, target).value_or(0);
-  if (announced <= 0) return 0;
-  const FileEnding ending = read_file(source, target, announced);
-  const auto whole = static_cast<std::size_t>(announced);
-  if (target.written > whole || (ending == FileEnding::whole) != (target.written == whole)) std::abort();
+  const FileEnding ending = receive_file(source, target, {});
+  if (target.written > INT32_MAX || (ending == FileEnding::whole) != target.finished) std::abort();
   return 0;
 }

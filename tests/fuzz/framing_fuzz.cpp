@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "serverlink/framing.h"
 #include "tests/fuzz/portions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace consoledb::serverlink;
-  consoledb::test::Portions source({data, size});
+  consoledb::test::ScriptedSource source = consoledb::test::portions({data, size});
   while (true) {
     Message message;
     try {
-      const Reading reading = read_message(source, message);
-      if (reading == Reading::stopped) return 0;
+      if (read_message(source, message) == consoledb::platform::Receipt::stopped) return 0;
       if (message.payload.size() > static_cast<std::size_t>(payload_limit)) std::abort();
     } catch (const std::length_error&) {  // a declared payload beyond the limit
       if (!message.payload.empty()) std::abort();

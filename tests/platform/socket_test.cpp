@@ -34,7 +34,7 @@ class SocketTest : public testing::Test {
   std::size_t count = 0;
 };
 
-TEST_F(SocketTest, AnAddressIsFourDecimalNumbers) {
+TEST_F(SocketTest, AnAddressIsReadAsTheSystemReadsIt) {
   struct Case {
     const char* text;
     std::optional<std::int32_t> number;
@@ -42,14 +42,15 @@ TEST_F(SocketTest, AnAddressIsFourDecimalNumbers) {
   for (const Case& c : {Case{"192.168.1.1", -1062731519},
                         {"10.0.0.1", 167772161},
                         {"0.0.0.0", 0},
-                        {"255.255.255.255", -1},
-                        {"", {}},
-                        {"127", {}},
-                        {"1.2.3", {}},
+                        {"010.0.0.1", 0x08000001},
+                        {"0x7f.0.0.1", 0x7f000001},
+                        {"127.1", 0x7f000001},
+                        {"10.0.0.1 and more", 167772161},
+                        {" 10.0.0.1", {}},
+                        {"10.0.0.1x", {}},
                         {"1.2.3.4.5", {}},
                         {"1.2.3.256", {}},
                         {"1.2.3.-4", {}},
-                        {"0x7f.0.0.1", {}},
                         {"localhost", {}}}) {
     const std::optional<std::uint32_t> address = parse_address(c.text);
     EXPECT_EQ(address, c.number) << c.text;
@@ -103,6 +104,23 @@ TEST_F(SocketTest, EveryWaitEndsInTimeOrWithTheSignal) {
     EXPECT_LT(time_of(60'000, &stop), 10'000);
   }
   mutex.unlock();
+}
+
+TEST_F(SocketTest, AConnectThatFailedLeavesANewSocket) {
+  SystemServer full(SystemServer::command_port, 0, 1);
+  SystemServer server;
+  const auto connect = [](Socket& socket, SystemServer& to) {
+    return socket.connect(parse_address(to.address().c_str()).value(), SystemServer::command_port, 300);
+  };
+  std::vector<Socket> fill(8);
+  for (Socket& socket : fill) {
+    socket = Socket::stream();
+    if (connect(socket, full)) continue;
+    EXPECT_TRUE(connect(socket, server)) << "the attempt has ended";
+    EXPECT_EQ(receive(socket, 50), Receipt::timed_out) << "it blocks";
+    return;
+  }
+  FAIL() << "no connect has failed";
 }
 
 TEST_F(SocketTest, AReceiveTellsWhatItCameTo) {

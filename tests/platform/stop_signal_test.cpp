@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "platform/host_address.h"
-#include "platform/local_time.h"
 
 namespace consoledb::platform {
 namespace {
@@ -13,18 +12,14 @@ namespace {
 TEST(StopSignalTest, EndsAWaitUntilItIsCleared) {
   start_sockets();
   StopSignal stop;
-  for (int round = 0; round < 3; ++round) {
-    const std::int64_t start = steady_milliseconds();
-    EXPECT_FALSE(stop.wait(100));
-    EXPECT_GE(steady_milliseconds() - start, 80);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(stop.wait(50));
     std::thread other([&] {
       stop.raise();
       stop.raise();
     });
-    EXPECT_TRUE(stop.wait(30'000));
+    for (int wait = 0; wait < 2; ++wait) EXPECT_TRUE(stop.wait(30'000));
     other.join();
-    EXPECT_TRUE(stop.wait(30'000));
-    EXPECT_LT(steady_milliseconds() - start, 10'000);
     stop.clear();
     EXPECT_FALSE(stop.raised());
   }

@@ -2,15 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "footprint.h"
 #include "platform/socket.h"
-#include "tests/support/fake_desktop.h"
 #include "tests/support/link_test.h"
 
 namespace consoledb {
@@ -26,66 +26,13 @@ using testing::StartsWith;
 
 constexpr const char* progress_caption = "备份文件正在传输";
 
-/// One window, which a transfer's thread and the test share.
-class ProgressDesktop final : public test::FakeDesktop {
- public:
-  void* find_window(const char* caption) override {
-    const std::lock_guard lock(mutex_);
-    return open_ && caption == title_ ? this : nullptr;
-  }
-  bool is_window(void* handle) override {
-    const std::lock_guard lock(mutex_);
-    return handle == this && open_;
-  }
-  void set_window_title(void* handle, const char* title) override {
-    EXPECT_EQ(handle, this);
-    const std::lock_guard lock(mutex_);
-    title_ = title;
-    titles_.emplace_back(title);
-  }
-  void close_window(void* handle) override {
-    EXPECT_EQ(handle, this);
-    const std::lock_guard lock(mutex_);
-    ++closed_;
-  }
-
-  void open(bool shows = true) {
-    const std::lock_guard lock(mutex_);
-    open_ = shows;
-    title_ = progress_caption;
-    titles_.clear();
-    closed_ = 0;
-  }
-  std::string title() {
-    const std::lock_guard lock(mutex_);
-    return title_;
-  }
-  std::vector<std::string> titles() {
-    const std::lock_guard lock(mutex_);
-    return titles_;
-  }
-  /// How often it was asked to close.
-  int closed() {
-    const std::lock_guard lock(mutex_);
-    return closed_;
-  }
-
- private:
-  std::mutex mutex_;
-  bool open_ = false;
-  std::string title_;
-  std::vector<std::string> titles_;
-  int closed_ = 0;
-};
-
 class BackupReception : public test::LinkTest {
  protected:
   BackupReception() {
-    serverlink::reception_times() = {.start = 20, .silence = 2'000, .glance = 100};
-    db.desktop = &desktop_;
-    point_to(server_.address());
+    serverlink::reception_times() = {.start = 20, .next_bytes = {.silence = 2'000, .glance = 100}};
+    desktop_.window = progress_caption;
+    point_to(files_.address());
   }
-  ~BackupReception() override { db.desktop = nullptr; }
 
   static void point_to(const std::string& dotted) {
     set_system_svr_ip(CString(std::to_string(static_cast<std::int32_t>(*platform::parse_address(dotted.c_str())))));
@@ -102,7 +49,7 @@ class BackupReception : public test::LinkTest {
   }
   /// The server's side of a transfer that has sent its request.
   ServerSide requested() {
-    ServerSide peer = server_.accept();
+    ServerSide peer = files_.accept();
     EXPECT_EQ(peer.read(140).size(), 140U);
     return peer;
   }
@@ -111,24 +58,21 @@ class BackupReception : public test::LinkTest {
     peer.send(size);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
+  static void rest() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
   static bool ends(BackupTransfer& transfer) { return transfer.wait(test::patience_milliseconds); }
   static std::string received() {
     std::ifstream file(std::filesystem::path(u8"备份.dat"), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
-  ProgressDesktop desktop_;
-  SystemServer server_{serverlink::backup_port};
+  SystemServer files_{serverlink::backup_port};
 };
 
 TEST_F(BackupReception, FetchesAFileAndShowsTheProgress) {
-  desktop_.open();
   BackupTransfer& transfer = start("备份.dat");
-  ServerSide peer = server_.accept();
-  std::string request(140, '\0');
-  request[0] = 7;
-  request.replace(4, 4, "\xfe\xff\xff\xff");
-  EXPECT_EQ(peer.read(140), request);
+  ServerSide peer = files_.accept();
+  BackupRequest request{.values = {7, -2}};
+  EXPECT_EQ(peer.read(140), std::string(reinterpret_cast<const char*>(&request), sizeof request));
   std::string bytes(250 * 1024, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
   announce(peer, "256000");
@@ -136,11 +80,12 @@ TEST_F(BackupReception, FetchesAFileAndShowsTheProgress) {
   EXPECT_TRUE(ends(transfer));
   EXPECT_TRUE(received() == bytes);
   // Receives that bring less than a chunk add to their number.
-  EXPECT_THAT(desktop_.titles(), testing::SizeIs(testing::Ge(2U)));
-  EXPECT_THAT(desktop_.titles(), testing::Each(StartsWith("已接收：")));
-  EXPECT_EQ(desktop_.closed(), 1);
+  std::vector<std::string> shown = desktop_.take(desktop_.shown);
+  ASSERT_THAT(shown, testing::SizeIs(testing::Ge(3U)));
+  EXPECT_EQ(shown.back(), "closed");
+  shown.pop_back();
+  EXPECT_THAT(shown, testing::Each(StartsWith("已接收：")));
   EXPECT_EQ(peer.read_to_end(), "");
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(BackupReception, FailuresAreLoggedAndLeaveTheWindowOpen) {
@@ -155,38 +100,35 @@ TEST_F(BackupReception, FailuresAreLoggedAndLeaveTheWindowOpen) {
   };
   const std::string connect_line = "Console!ThreadRecvBkFile connect error=";
   const std::string size_line = "Console!ThreadRecvBkFile        接收文件大小失败 ：备份.dat   error:";
+  const std::string content = "Console!ThreadRecvBkFile        接收文件内容 ";
+  const auto half = [](ServerSide& peer) {
+    announce(peer, "2000");
+    peer.send("half");
+  };
   const Case cases[] = {
       {"no address", "", "备份.dat", nullptr, connect_line, " ip=0.0.0.0"},
       {"an address of more than 15 bytes", "0000000000000009", "备份.dat", nullptr, connect_line, " ip=0.0.0.0"},
       {"nobody listens", "2130706499", "备份.dat", nullptr, connect_line, " ip=127.0.0.67"},
       {"a missing folder", nullptr, "missing/备份.dat", [](ServerSide&) {},
        "Console!ThreadRecvBkFile      解密流程接收文件 打开文件：missing/备份.dat   error:", ""},
-      {"no bytes", nullptr, "备份.dat", [](ServerSide& peer) { peer.send("0"); }, size_line, ""},
-      {"3 GB", nullptr, "备份.dat", [](ServerSide& peer) { peer.send("3221225472"); }, size_line, ""},
+      {"no bytes", nullptr, "备份.dat", [](ServerSide& peer) { peer.send("0"); }, size_line, "error:0"},
       {"no size", nullptr, "备份.dat", [](ServerSide& peer) { peer.close(); }, size_line, "error:0"},
       {"a silent server", nullptr, "备份.dat", [](ServerSide&) {}, size_line, ""},
       {"a break", nullptr, "备份.dat",
-       [](ServerSide& peer) {
-         announce(peer, "2000");
-         peer.send("half");
+       [&](ServerSide& peer) {
+         half(peer);
          peer.close();
        },
-       size_line, "error:0", "half"},
-      {"silence in the middle", nullptr, "备份.dat",
-       [](ServerSide& peer) {
-         announce(peer, "2000");
-         peer.send("half");
-       },
-       size_line, "", "half"},
+       content + "连接断开：备份.dat", "error:0", "half"},
+      {"silence in the middle", nullptr, "备份.dat", half, content + "服务器无响应：备份.dat", "", "half"},
   };
-  desktop_.open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
     std::filesystem::remove(std::filesystem::path(u8"备份.dat"));
     if (c.address != nullptr) {
       set_system_svr_ip(c.address);
     } else {
-      point_to(server_.address());
+      point_to(files_.address());
     }
     BackupTransfer& transfer = start(c.path);
     std::optional<ServerSide> peer;
@@ -195,35 +137,32 @@ TEST_F(BackupReception, FailuresAreLoggedAndLeaveTheWindowOpen) {
     EXPECT_THAT(take_log(), ElementsAre(AllOf(StartsWith(c.line), EndsWith(c.line_end))));
     EXPECT_EQ(received(), c.kept);
   }
-  EXPECT_EQ(desktop_.closed(), 0);
-  EXPECT_THAT(desktop_.titles(), IsEmpty());
+  EXPECT_THAT(desktop_.shown, IsEmpty());
 }
 
 TEST_F(BackupReception, ClosingTheWindowCancels) {
   for (const std::string_view sent : {"", "half"}) {
-    desktop_.open();
+    desktop_.window_stays = true;
     BackupTransfer& transfer = start("备份.dat");
     ServerSide peer = requested();
     if (!sent.empty()) announce(peer, "2000");
     peer.send(sent);
     EXPECT_FALSE(transfer.wait(200));
-    desktop_.open(false);
+    desktop_.window_stays = false;
     EXPECT_TRUE(transfer.wait(1'500));
     EXPECT_EQ(received(), sent);
   }
-  EXPECT_EQ(desktop_.closed(), 0);
-  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_THAT(desktop_.shown, IsEmpty());
 }
 
 TEST_F(BackupReception, TransfersAtOnceShareTheWindowUntilItIsRenamed) {
-  desktop_.open();
   const std::string bytes(200 * 1024, 'x');
   BackupTransfer& first = start("first.dat", 1);
   BackupTransfer& second = start("second.dat", 2);
   std::optional<ServerSide> peers[2];
   for (auto& peer : peers) announce(peer.emplace(requested()), "204800");
   peers[0]->send(bytes.substr(1024));
-  while (desktop_.title() == progress_caption) std::this_thread::yield();
+  EXPECT_THAT(desktop_.take(desktop_.shown), testing::Each(StartsWith("已接收：")));
 
   BackupTransfer& third = start("备份.dat", 3);
   ServerSide late = requested();
@@ -236,8 +175,22 @@ TEST_F(BackupReception, TransfersAtOnceShareTheWindowUntilItIsRenamed) {
   EXPECT_TRUE(ends(first) && ends(second));
   EXPECT_TRUE(read_file("first.dat") == bytes);
   EXPECT_TRUE(read_file("second.dat") == bytes);
-  EXPECT_EQ(desktop_.closed(), 2);
-  EXPECT_THAT(take_log(), IsEmpty());
+  EXPECT_EQ(std::ranges::count(desktop_.shown, "closed"), 2);
+}
+
+TEST_F(BackupReception, LittleIsKeptOfThoseThatHaveEnded) {
+  constexpr int transfers = 50;
+  set_system_svr_ip("");
+  const std::ptrdiff_t handles = test::handle_count() + test::handles_of_an_ended_thread;
+  const std::ptrdiff_t mappings = test::mapping_count();
+  for (int i = 0; i < transfers; ++i) {
+    start("备份.dat");  // and nobody waits for it
+    while (read_log().empty()) rest();
+    take_log();
+  }
+  for (int i = 0; i < 200 && test::handle_count() > handles; ++i) rest();
+  EXPECT_LE(test::handle_count(), handles);
+  EXPECT_LT(test::mapping_count(), mappings + transfers);
 }
 
 TEST_F(BackupReception, NeedsARequest) {

@@ -1,7 +1,5 @@
 #include "serverlink/commands.h"
 
-#include <gmock/gmock.h>
-
 #include <atomic>
 #include <thread>
 
@@ -14,7 +12,6 @@ namespace {
 
 using test::ServerSide;
 using test::SystemServer;
-using testing::IsEmpty;
 
 class Commands : public test::LinkTest {
  protected:
@@ -66,7 +63,6 @@ TEST_F(Commands, PacketsOnTheWire) {
   EXPECT_EQ(SendDatatoServer(nullptr, nullptr, 0), 0);
   connect_system_svr("");
   EXPECT_EQ(peer.read_to_end(), "");
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(Commands, TheHeartbeatIsTheStatus) {
@@ -92,7 +88,12 @@ TEST_F(Commands, TheHeartbeatIsTheStatus) {
   EXPECT_EQ(get_connect_status(), 0);
   serverlink::send_heartbeat(never);
   EXPECT_EQ(get_connect_status(), 1);
-  EXPECT_THAT(take_log(), IsEmpty());
+
+  connect_system_svr("");
+  platform::StopSignal stop;
+  stop.raise();
+  serverlink::send_heartbeat(stop);
+  EXPECT_EQ(get_connect_status(), 1) << "what was not sent since it is to stop tells nothing";
 }
 
 TEST_F(Commands, AServerThatStallsEndsTheLinkInTime) {

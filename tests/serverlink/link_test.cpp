@@ -54,11 +54,12 @@ TEST_F(LinkOwnership, ASendWaitsForTheLockButNotForEver) {
   std::thread stopped([&] { EXPECT_FALSE(send_packet("lost", 4, &stop)); });
   stop.raise();
   stopped.join();
-  std::thread waiting([] { EXPECT_TRUE(send_packet("kept", 4)); });
+  std::thread waiting([] { EXPECT_TRUE(send_packet("kept", 4)) << "over the link that stands after the wait"; });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ServerSide next = connected();
   same.unlock();
   waiting.join();
-  EXPECT_EQ(peer.read(4), "kept");
+  EXPECT_EQ(next.read(4), "kept");
 }
 
 TEST_F(LinkOwnership, ASendThatAThreadTookWithItEndsTheLink) {

@@ -47,7 +47,6 @@ TEST_F(Listeners, ConnectionsAreDroppedHoweverMany) {
   }
   stop.raise();
   listening.join();
-  EXPECT_THAT(take_log(), testing::IsEmpty());
 }
 
 TEST_F(Listeners, AFloodOfDatagramsCostsLittleAndKeepsNobodyFromStopping) {
@@ -65,7 +64,6 @@ TEST_F(Listeners, AFloodOfDatagramsCostsLittleAndKeepsNobodyFromStopping) {
   EXPECT_TRUE(ended);
   stopping.join();
   listening.join();
-  EXPECT_THAT(take_log(), testing::IsEmpty());
 }
 
 TEST_F(Listeners, APortThatIsTakenIsLoggedOnce) {

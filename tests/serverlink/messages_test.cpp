@@ -1,22 +1,21 @@
 #include "serverlink/messages.h"
 
-#include <gmock/gmock.h>
-
 #include <filesystem>
 #include <thread>
 
+#include "consoledb/serverlink.h"
 #include "query/query.h"
+#include "tests/support/export_test.h"
 #include "tests/support/fake_desktop.h"
-#include "tests/support/link_test.h"
 
 namespace consoledb::serverlink {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
+using test::ElementsAre;
+using test::IsEmpty;
+using test::StartsWith;
 
-class ServerMessages : public test::SessionTest {
+class ServerMessages : public test::ExportTest {
  protected:
   ServerMessages() {
     set_dll_caption_j("控制台");
@@ -64,7 +63,6 @@ TEST_F(ServerMessages, EachCodeHasItsHandling) {
   EXPECT_THAT(desktop.debug_texts, ElementsAre("Console!文件全盘加密解密", "Console!网络共享文件"));
   EXPECT_EQ(read_file("netstat.txt"), bytes);
   EXPECT_THAT(shown(102, 0, ""), ElementsAre("102|"));
-  EXPECT_THAT(take_log(), IsEmpty());
   EXPECT_TRUE(usable());
 }
 
@@ -79,6 +77,21 @@ TEST_F(ServerMessages, WithoutAWindowOnlyTheFileIsWritten) {
   }
 }
 
+TEST_F(ServerMessages, AStopIsSeenBetweenAnyTwoCalls) {
+  const std::vector<std::string> all = {"find_window", "is_window", "forward_message"};
+  for (std::size_t last = 0; last <= all.size(); ++last) {
+    std::vector<std::string> calls;
+    desktop.on_call = [&](std::string_view member) {
+      calls.emplace_back(member);
+      if (calls.size() == last) stop.raise();
+    };
+    if (last == 0) stop.raise();
+    shown(102);
+    EXPECT_EQ(calls, std::vector(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(last)));
+    stop.clear();
+  }
+}
+
 TEST_F(ServerMessages, AFileThatCannotBeOpenedIsLeftOut) {
   std::filesystem::create_directory("netstat.txt");
   EXPECT_THAT(shown(101), ElementsAre("101|p"));
@@ -87,9 +100,9 @@ TEST_F(ServerMessages, AFileThatCannotBeOpenedIsLeftOut) {
 TEST_F(ServerMessages, FailuresOfTheLookUpAreLogged) {
   server.run("update QD_client_Info set UserName='%s%n'");
   EXPECT_THAT(shown(113, 7), ElementsAre("远程消息|<%s%n> 收到了消息。|0"));
-  desktop.on_box = [&] { EXPECT_TRUE(usable()) << "the connection is free while the box is shown"; };
+  desktop.on_call = [&](auto) { EXPECT_TRUE(usable()) << "the connection is free while the box is shown"; };
   EXPECT_EQ(shown(113, 7).size(), 1U);
-  desktop.on_box = nullptr;
+  desktop.on_call = nullptr;
   server.kill_module_connections();
   EXPECT_EQ(shown(113, 7).size(), 1U) << "over a restored connection";
   desktop.throws = true;
@@ -119,7 +132,6 @@ TEST_F(ServerMessages, TheLookUpWaitsForALongListAndBothSucceed) {
   receiver.join();
   EXPECT_EQ(rows_read, 20000);
   EXPECT_THAT(desktop.shown, ElementsAre("远程消息|<慭云> 收到了消息。|0"));
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 TEST_F(ServerMessages, TheLookUpDoesNotWaitOnceItIsToStop) {
@@ -139,7 +151,6 @@ TEST_F(ServerMessages, TheLookUpDoesNotWaitOnceItIsToStop) {
   EXPECT_TRUE(usable()) << "while the server still keeps the look-up waiting";
   server.run("unlock tables");
   EXPECT_EQ(shown(113, 7).size(), 1U);
-  EXPECT_THAT(take_log(), IsEmpty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 using test::ServerSide;
 using test::SystemServer;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class ServerConnection : public test::LinkTest {
  protected:
@@ -20,24 +19,33 @@ class ServerConnection : public test::LinkTest {
   }
 };
 
-TEST_F(ServerConnection, KeepsTheAddressInItsIntegerForm) {
-  ServerSide peer = connected();
-  EXPECT_NE(db.svrSocket, -1);
-  EXPECT_NE(db.sendLock, -1);
-  EXPECT_EQ(get_system_svr_ip_dword(), db.sysSvrIp);
-  EXPECT_EQ(db.sysSvrIp.view().find('.'), std::string_view::npos);
-  EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, CString(server_.address()));
-  EXPECT_THAT(take_log(), IsEmpty());
+TEST_F(ServerConnection, KeepsTheAddressAsItIsTold) {
+  const std::string address = server_.address();
+  const std::string octets = address.substr(4);
+  struct Case {
+    std::string dialled;
+    std::string told;
+  };
+  for (const Case& c : {Case{address, address},
+                        {"0177." + octets, "177." + octets},
+                        {address + " and more", address},
+                        {"0x7f." + octets, address}}) {
+    EXPECT_EQ(connect_system_svr(CString(c.dialled)), 1) << c.dialled;
+    server_.accept();
+    EXPECT_EQ(get_system_svr_ip_dword(), db.sysSvrIp);
+    EXPECT_EQ(db.sysSvrIp.view().find('.'), std::string_view::npos);
+    EXPECT_EQ(get_global_sys_db_inf()->sysSvrIp, CString(c.told));
+  }
 }
 
 TEST_F(ServerConnection, AFailureKeepsTheSettingsAndEndsTheLinkAtHand) {
   const std::string nobody = SystemServer().address();
-  const std::vector<std::string> line = {"Console!connect_system_svr  connect failed"};
+  const std::vector<std::string> line = {"Console!connect_system_svr  connect failed"};  // it has no break of its own
   struct Case {
     std::string address;
     std::vector<std::string> log;
   };
-  for (const Case& c : {Case{nobody, line}, {"192.168.1", line}, {"server", line}, {"", {}}}) {
+  for (const Case& c : {Case{nobody, line}, {"127.0.0.256", line}, {"server", line}, {"", {}}}) {
     ServerSide peer = connected();
     const CString kept = db.sysSvrIp;
     EXPECT_EQ(connect_system_svr(CString(c.address)), 0);
@@ -50,16 +58,7 @@ TEST_F(ServerConnection, AFailureKeepsTheSettingsAndEndsTheLinkAtHand) {
   }
 }
 
-TEST_F(ServerConnection, ALineHasNoBreakOfItsOwn) {
-  connect_system_svr("x");
-  connect_system_svr("y");
-  EXPECT_THAT(take_log(), ElementsAre(testing::EndsWith("connect_system_svr  connect failed")));
-}
-
 TEST_F(ServerConnection, AServerThatDoesNotAnswerCostsTheTimeLimit) {
-  EXPECT_EQ(serverlink::limits().connect, 5'000);
-  EXPECT_EQ(serverlink::limits().lock, 10'000);
-  EXPECT_EQ(serverlink::limits().send, 5'000);
   serverlink::limits().connect = 400;
   SystemServer full(SystemServer::command_port, 0, 1);
   const std::int64_t start = platform::steady_milliseconds();

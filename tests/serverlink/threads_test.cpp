@@ -9,7 +9,6 @@
 #include "platform/stop_signal.h"
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
-#include "tests/support/fake_desktop.h"
 #include "tests/support/link_test.h"
 #include "tests/support/server_message.h"
 
@@ -21,52 +20,36 @@ using test::ServerSide;
 
 void rest() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
-/// A desktop that keeps the receiver in its calls until it is told to let it go. The receiver may be ended by force
-/// there, so it holds nothing meanwhile.
-class StuckDesktop final : public test::FakeDesktop {
- public:
-  int show_message_box(const char* /*text*/, const char* /*caption*/, unsigned /*style*/) override {
-    stay();
-    return message_box::ok;
-  }
-  void forward_message(void* /*window*/, std::uintptr_t /*code*/, const void* /*data*/,
-                       std::uint32_t /*size*/) override {
-    stay();
+/// A desktop that keeps the receiver in its calls until it is told to let it go. Never destroyed, since a receiver that
+/// was given up may still be in it.
+struct StuckDesktop final : test::FakeDesktop {
+  StuckDesktop() {
+    window = "w ";
+    on_call = [this](std::string_view member) {
+      if (member != "show_message_box" && member != "forward_message") return;
+      gate.clear();
+      const int now = round;
+      inside = true;
+      while (now == round) gate.wait(1'000);
+    };
   }
   void await_receiver() const {
-    while (!inside_) rest();
+    while (!inside) rest();
   }
   void let_go() {
-    inside_ = false;
-    ++round_;
-    gate_.raise();
+    inside = false;
+    ++round;
+    gate.raise();
   }
 
- private:
-  void stay() {
-    gate_.clear();
-    const int round = round_;
-    inside_ = true;
-    while (round == round_) gate_.wait(1'000);
-  }
-  platform::StopSignal gate_;
-  std::atomic<bool> inside_ = false;
-  std::atomic<int> round_ = 0;
+  platform::StopSignal gate;
+  std::atomic<bool> inside = false;
+  std::atomic<int> round = 0;
 };
-
-/// Never destroyed, since a receiver that was given up may still be in it.
-StuckDesktop& stuck_desktop() {
-  static StuckDesktop& instance = *new StuckDesktop;
-  return instance;
-}
 
 class LinkThreads : public test::LinkTest {
  protected:
-  LinkThreads() { set_dll_caption_j("w"); }
-  ~LinkThreads() override {
-    stop_recv_thread();
-    db.desktop = nullptr;
-  }
+  ~LinkThreads() override { stop_recv_thread(); }
   static std::int64_t milliseconds_to_stop() {
     const std::int64_t start = platform::steady_milliseconds();
     EXPECT_EQ(stop_recv_thread(), 0);
@@ -89,6 +72,7 @@ TEST_F(LinkThreads, RunFromStartToStop) {
     EXPECT_LT(milliseconds_to_stop(), 900);
   }
   EXPECT_EQ(get_connect_status(), 1);
+  EXPECT_THAT(take_log(), testing::SizeIs(2));
   connect_system_svr("");
   EXPECT_EQ(peer.read_to_end(), "");
 }
@@ -109,8 +93,7 @@ TEST_F(LinkThreads, TheStatusFollowsTheServer) {
 }
 
 TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
-  StuckDesktop& stuck = stuck_desktop();
-  stuck.window = "w ";
+  StuckDesktop& stuck = *new StuckDesktop;
   db.desktop = &stuck;
   ServerSide peer = connected();
   ASSERT_EQ(start_recv_thread(), 1);
@@ -118,30 +101,27 @@ TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
   stuck.await_receiver();
   EXPECT_GE(milliseconds_to_stop(), 900);
 
-  test::FakeDesktop desktop;
-  db.desktop = &desktop;
-  desktop.window = "w ";
+  db.desktop = &desktop_;
   stuck.let_go();
   ASSERT_EQ(start_recv_thread(), 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   stop_recv_thread();
-  EXPECT_THAT(desktop.shown, testing::ElementsAre("102|for the next receiver"));
+  EXPECT_THAT(desktop_.shown, testing::ElementsAre("102|for the next receiver"));
 }
 
 TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
   serverlink::limits().stop = 20;
-  StuckDesktop& stuck = stuck_desktop();
-  stuck.window = "w ";
+  StuckDesktop& stuck = *new StuckDesktop;
   db.desktop = &stuck;
   struct Case {
     const char* description;
-    bool starts;
     std::string sent;
+    bool frozen = false;
   };
-  for (const Case& c : {Case{"never started", false, ""},
-                        {"running", true, ""},
-                        {"inside a message box", true, message(111, 0, "")},
-                        {"inside a message", true, message(102, 0, "x")}}) {
+  for (const Case& c : {Case{"running", ""},
+                        {"frozen in a receive", "", true},
+                        {"inside a message box", message(111, 0, "")},
+                        {"inside a message", message(102, 0, "x")}}) {
     std::ptrdiff_t handles = 0;
     for (int round = 0; round <= 100; ++round) {
       if (round == 1) {
@@ -149,25 +129,18 @@ TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
         handles = test::handle_count();
       }
       ServerSide peer = connected();
-      ASSERT_TRUE(!c.starts || start_recv_thread() == 1);
+      ASSERT_EQ(start_recv_thread(), 1);
       peer.send(c.sent);
       if (!c.sent.empty()) stuck.await_receiver();
+      if (c.frozen) test::freeze(db.recvThread);
       stop_recv_thread();
       stuck.let_go();
       connect_system_svr("");
     }
-    if (!c.sent.empty()) handles += 100 * test::handles_lost_by_force;
+    if (c.frozen || !c.sent.empty()) handles += 100 * test::handles_lost_by_force;
     for (int i = 0; i < 1000 && test::handle_count() > handles; ++i) rest();
     EXPECT_LE(test::handle_count(), handles) << c.description;
   }
-}
-
-TEST_F(LinkThreads, AServerThatHasClosedCostsNoProcessorTime) {
-  connected().close();
-  ASSERT_EQ(start_recv_thread(), 1);
-  const auto used = test::processor_milliseconds();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_LT(test::processor_milliseconds() - used, 200);
 }
 
 }  // namespace

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "consoledb/serverlink.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/system_server.h"
 #include "tests/support/world.h"
 
 namespace consoledb::test {
 
-/// A world with a system server; no link yet.
-template <class World>
-class LinkWorld : public World {
+/// A working directory, a desktop, and a system server; no link yet. The log holds nothing at the end but what the test
+/// took.
+class LinkTest : public WorkingDirectory {
  protected:
-  LinkWorld() { init_database_server(nullptr, ""); }
+  LinkTest() {
+    init_database_server(nullptr, "");
+    db.desktop = &desktop_;
+    set_dll_caption_j("w");
+    desktop_.window = "w ";
+  }
+  ~LinkTest() override {
+    db.desktop = nullptr;
+    EXPECT_THAT(take_log(), testing::IsEmpty());
+  }
 
   ServerSide connected(SystemServer& other) {
     if (connect_system_svr(CString(other.address())) != 1) throw std::runtime_error("no link");
@@ -30,9 +42,7 @@ class LinkWorld : public World {
 
   DatabaseSession& db = *get_global_initdb();
   SystemServer server_;
+  FakeDesktop desktop_;
 };
-
-/// Without a database session.
-using LinkTest = LinkWorld<WorkingDirectory>;
 
 }  // namespace consoledb::test

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,10 +10,10 @@ namespace consoledb::test {
 
 /// What the system server puts before a payload of the given length: header and extension block.
 inline std::string message_head(std::uint32_t code, std::int32_t parameter, std::int32_t length) {
-  std::string head(sizeof(PacketHeader) + 1116, '\xee');
+  std::string head(sizeof(PacketHeader) + sizeof(MessageExtension), '\xee');
   std::memcpy(head.data(), &code, sizeof code);
-  std::memcpy(head.data() + 4, &parameter, sizeof parameter);
-  std::memcpy(head.data() + sizeof(PacketHeader) + 16, &length, sizeof length);
+  std::memcpy(head.data() + offsetof(PacketHeader, parameter), &parameter, sizeof parameter);
+  std::memcpy(head.data() + sizeof(PacketHeader) + offsetof(MessageExtension, payloadLength), &length, sizeof length);
   return head;
 }
 

@@ -40,6 +40,7 @@ struct ServerSide::State {
 ServerSide::ServerSide(std::unique_ptr<State> state) : state_(std::move(state)) {}
 ServerSide::~ServerSide() = default;
 ServerSide::ServerSide(ServerSide&&) noexcept = default;
+ServerSide& ServerSide::operator=(ServerSide&&) noexcept = default;
 
 std::string ServerSide::read(std::size_t size) {
   std::string bytes(size, '\0');

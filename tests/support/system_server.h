@@ -18,6 +18,7 @@ class ServerSide {
   explicit ServerSide(std::unique_ptr<State> state);
   ~ServerSide();
   ServerSide(ServerSide&&) noexcept;
+  ServerSide& operator=(ServerSide&&) noexcept;
 
   /// The next bytes; fewer where the console closes or nothing more comes.
   std::string read(std::size_t size);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <ctime>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 namespace consoledb::test {
@@ -13,9 +15,16 @@ inline std::ptrdiff_t handle_count() {
          std::distance(directory_iterator("/proc/self/task"), {});
 }
 
+/// Of a thread that has ended and was not joined.
+inline constexpr std::ptrdiff_t handles_of_an_ended_thread = 0;
+/// The mappings of this process's memory: such a thread keeps the two of its stack.
+inline std::ptrdiff_t mapping_count() {
+  std::ifstream maps("/proc/self/maps");
+  return std::count(std::istreambuf_iterator<char>(maps), {}, '\n');
+}
+
 /// No thread is ended by force here.
 inline constexpr std::ptrdiff_t handles_lost_by_force = 0;
-
-inline std::clock_t processor_milliseconds() { return std::clock() * 1000 / CLOCKS_PER_SEC; }
+inline void freeze(std::intptr_t /*thread*/) {}
 
 }  // namespace consoledb::test

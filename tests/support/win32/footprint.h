@@ -34,11 +34,14 @@ inline std::ptrdiff_t handle_count() {
 /// What the system keeps for each thread that has waited for a socket stays where the thread is ended by force.
 inline constexpr std::ptrdiff_t handles_lost_by_force = 1;
 
-inline ULONGLONG processor_milliseconds() {
-  FILETIME ignored, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &ignored, &ignored, &kernel, &user);
-  const auto ticks = [](FILETIME time) { return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart; };
-  return (ticks(kernel) + ticks(user)) / 10'000;
+/// Of a thread that has ended and was not let go.
+inline constexpr std::ptrdiff_t handles_of_an_ended_thread = 1;
+inline std::ptrdiff_t mapping_count() { return 0; }
+
+/// Makes a thread one that only force can end, once it had the time to go where it waits.
+inline void freeze(std::intptr_t thread) {
+  Sleep(20);
+  SuspendThread(reinterpret_cast<HANDLE>(thread));
 }
 
 }  // namespace consoledb::test
