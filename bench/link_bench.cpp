@@ -1,7 +1,6 @@
 /// @file
 /// The link to the system server over loopback, against bare loops over the same kind of sockets in the same process.
 
-#include <asio.hpp>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -10,54 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "bench/link_server.h"
 #include "bench/pairs.h"
 #include "consoledb/serverlink.h"
 #include "consoledb/session.h"
 #include "serverlink/backup_reception.h"
+#include "tests/support/server_message.h"
 
 namespace consoledb::bench {
 namespace {
-
-using asio::ip::tcp;
-
-constexpr const char* address = "127.0.0.77";
-constexpr unsigned short link_port = 8008;
-constexpr std::size_t extension_size = 1116;
-
-/// A server that does the same with every connection, each on a thread of its own. All have ended before it does.
-class Server {
- public:
-  Server(unsigned short port, std::function<void(tcp::socket&)> serve)
-      : acceptor_(context_, {asio::ip::make_address(address), port}), thread_([this, serve = std::move(serve)] {
-          while (!ended_) {
-            tcp::socket peer = acceptor_.accept();
-            if (ended_) return;
-            connections_.emplace_back([serve, peer = std::move(peer)]() mutable {
-              asio::error_code ignored;
-              peer.set_option(tcp::no_delay(true), ignored);
-              try {
-                serve(peer);
-              } catch (const std::exception&) {  // a console that has gone
-              }
-            });
-          }
-        }) {}
-  ~Server() {
-    ended_ = true;
-    asio::error_code ignored;
-    tcp::socket(context_).connect(acceptor_.local_endpoint(), ignored);
-    thread_.join();
-  }
-  Server(const Server&) = delete;
-  Server& operator=(const Server&) = delete;
-
- private:
-  asio::io_context context_;
-  tcp::acceptor acceptor_;
-  std::atomic<bool> ended_ = false;
-  std::vector<std::jthread> connections_;
-  std::jthread thread_;
-};
 
 tcp::socket connected_socket(asio::io_context& context, unsigned short port) {
   tcp::socket socket(context);
@@ -115,59 +75,39 @@ void SendingCommands(benchmark::State& state) {
   connect_system_svr("127.0.0.78");  // nobody: lets the last connection go
 }
 
-/// A desktop whose window takes whatever is forwarded.
-class CountingDesktop : public Desktop {
- public:
-  int show_message_box(const char*, const char*, unsigned) override { return message_box::ok; }
-  int load_string(void*, unsigned, char*, int) override { return 0; }
-  void* find_window(const char*) override { return this; }
-  bool is_window(void*) override { return true; }
-  void forward_message(void*, std::uintptr_t, const void*, std::uint32_t) override { ++count; }
-  std::atomic<std::size_t> count = 0;
-};
-
-/// Messages with a payload, until the window has them all. The server keeps a few on their way: where it filled the
-/// connection, a header could arrive in portions, which the receiver takes for a short one.
+/// Messages with a payload, as fast as the connection takes them, until the window has them all.
 void ReceivingMessages(benchmark::State& state) {
   const auto payload_size = static_cast<std::size_t>(state.range());
   const int count = quick() ? 100 : payload_size > 10'000 ? 5'000 : 50'000;
-  PacketHeader header;
-  header.command = 102;
-  std::string message(sizeof header + extension_size + payload_size, 'x');
-  std::memcpy(message.data(), &header, sizeof header);
-  const auto length = static_cast<std::int32_t>(payload_size);
-  std::memcpy(message.data() + sizeof header + 16, &length, sizeof length);
-  const std::size_t under_way = payload_size > 10'000 ? 1 : 8;
+  const std::string message = test::message(102, 0, std::string(payload_size, 'x'));
   CountingDesktop desktop;
   const Server server(link_port, [&](tcp::socket& peer) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-      if (i >= under_way) wait_for(desktop.count, i - under_way + 1);
-      asio::write(peer, asio::buffer(message));
-    }
-    char end = 0;
-    peer.read_some(asio::buffer(&end, 1));
+    for (int i = 0; i < count; ++i) asio::write(peer, asio::buffer(message));
+    char heartbeats[4096];
+    while (true) peer.read_some(asio::buffer(heartbeats));
   });
   get_global_initdb()->desktop = &desktop;
   compare(
       state,
       [&] {
         asio::io_context context;
-        desktop.count = 0;
+        desktop.messages = 0;
         tcp::socket socket = connected_socket(context, link_port);
-        std::string piece(sizeof header + extension_size, '\0');
+        PacketHeader header;
+        MessageExtension extension;
         for (int i = 0; i < count; ++i) {
-          asio::read(socket, asio::buffer(piece.data(), sizeof header));
-          asio::read(socket, asio::buffer(piece.data(), extension_size));
-          std::string payload(payload_size, '\0');
+          asio::read(socket, asio::buffer(&header, sizeof header));
+          asio::read(socket, asio::buffer(&extension, sizeof extension));
+          std::string payload(static_cast<std::size_t>(extension.payloadLength), '\0');
           asio::read(socket, asio::buffer(payload));
           desktop.forward_message(&desktop, header.command, payload.data(), 0);
         }
       },
       [&] {
-        desktop.count = 0;
+        desktop.messages = 0;
         connect_system_svr(address);
         start_recv_thread();
-        wait_for(desktop.count, static_cast<std::size_t>(count));
+        wait_for(desktop.messages, static_cast<std::size_t>(count));
         stop_recv_thread();
       });
   per_second(state, count);
@@ -180,7 +120,7 @@ void FetchingAFile(benchmark::State& state) {
   const std::size_t size = quick() ? 1'000'000 : 1'000'000'000;
   const Server server(serverlink::backup_port, [&](tcp::socket& peer) {
     std::vector<char> block(1 << 20, 'x');
-    asio::read(peer, asio::buffer(block.data(), 140));
+    asio::read(peer, asio::buffer(block.data(), sizeof(BackupRequest)));
     asio::write(peer, asio::buffer(std::to_string(size)));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (std::size_t sent = 0; sent < size;) {
@@ -191,7 +131,7 @@ void FetchingAFile(benchmark::State& state) {
   CountingDesktop desktop;
   get_global_initdb()->desktop = &desktop;
   serverlink::reception_times().start = 0;
-  set_system_svr_ip(CString(std::to_string((127 << 24) + 77)));  // the address, as a number
+  set_system_svr_ip(address_as_number);
   std::string request(8, '\0');
   request += path;
   compare(
@@ -201,7 +141,7 @@ void FetchingAFile(benchmark::State& state) {
         tcp::socket socket = connected_socket(context, serverlink::backup_port);
         std::FILE* file = std::fopen(path.c_str(), "wb");
         char piece[1024] = "";
-        asio::write(socket, asio::buffer(piece, 140));
+        asio::write(socket, asio::buffer(piece, sizeof(BackupRequest)));
         socket.read_some(asio::buffer(piece, 32));
         for (std::size_t received = 0; received < size;) {
           const std::size_t count = socket.read_some(asio::buffer(piece));

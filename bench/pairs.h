@@ -54,13 +54,16 @@ void compare(benchmark::State& state, auto&& bare, auto&& ours) {
   state.counters["ratio"] = median(ratios);
 }
 
-inline long peak_kilobytes() {
+/// A line of what the system tells of this process's memory.
+inline long status_kilobytes(const std::string& name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    if (line.starts_with(name)) return std::stol(line.substr(name.size()));
   }
   return 0;
 }
+inline long peak_kilobytes() { return status_kilobytes("VmHWM:"); }
+inline double resident_kilobytes() { return static_cast<double>(status_kilobytes("VmRSS:")); }
 
 /// By how many kilobytes the action raises the peak of the process's memory above what it held before.
 double peak_growth(auto&& action) {

@@ -39,7 +39,7 @@ void SortingAList(benchmark::State& state) {
   state.counters["ms"] = 1000 * median(times);
 }
 BENCHMARK(SortingAList)
-    ->ArgsProduct({{1'000, 10'000}, {list_sort::as_texts, list_sort::as_integers}})
+    ->ArgsProduct({{1'000, 10'000, 50'000}, {list_sort::as_texts, list_sort::as_integers}})
     ->Iterations(pairs())
     ->UseManualTime();
 

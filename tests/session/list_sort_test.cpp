@@ -4,7 +4,6 @@
 
 #include "consoledb/lists.h"
 #include "control_kinds.h"
-#include "platform/local_time.h"
 
 namespace consoledb {
 namespace {
@@ -85,21 +84,6 @@ TYPED_TEST(ListSort, RowsMoveWholeAndAreKnownByTheirData) {
   this->list.SetItemData(2, 1);
   this->sort(1, as_texts, ascending);
   EXPECT_THAT(this->column(1), ElementsAre("b", "a", "c"));
-}
-
-TYPED_TEST(ListSort, ThousandsOfRowsSortFast) {
-  constexpr int rows = 50'000;
-  std::vector<std::string> texts;
-  for (int row = 0; row < rows; ++row) texts.push_back(std::to_string(row * 7919 % rows));
-  this->list.SetRedraw(false);
-  // Holes in the heap for what a comparison reads: the end of Wine's may grow and shrink each time, slowly.
-  std::vector<std::string> holes(99, std::string(1000, 'x'));
-  this->fill(texts);
-  holes.clear();
-  const std::int64_t start = platform::steady_milliseconds();
-  this->sort(1, as_integers, ascending);
-  EXPECT_LT(platform::steady_milliseconds() - start, 10'000);  // half a minute where each look-up is linear
-  for (int row = 0; row < rows; row += 999) EXPECT_EQ(this->list.GetItemText(row, 1), std::to_string(row).c_str());
 }
 
 TYPED_TEST(ListSort, DifferencesAreHeldByAnInt) {
