@@ -2,17 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 namespace consoledb::platform {
 
 class StopSignal;
 
-/// The number of an IPv4 address, its first octet most significant, as inet_addr reads it: a part with leading zeros is
-/// octal, one that begins with 0x hexadecimal, fewer than four parts are filled up, a blank ends the address. None for
-/// what is no address, and for 255.255.255.255.
-std::optional<std::uint32_t> parse_address(const char* dotted) noexcept;
+/// Makes the system's sockets usable; needed once before anything that uses the network.
+void start_sockets() noexcept;
+
+/// Ends a connection at once, whosever it is; the socket stays to be closed by its owner.
+void shut_down(std::intptr_t socket) noexcept;
 
 /// Waits until there are bytes to receive at a socket, whosever it is (or its end, or its failure), or for a time, or
 /// until the stop signal is raised. @return whether there are.

@@ -3,7 +3,6 @@
 #include <errmsg.h>
 
 #include "consoledb/session.h"
-#include "platform/handles.h"
 #include "platform/last_error.h"
 #include "platform/local_time.h"
 #include "platform/never_destroyed.h"
@@ -158,7 +157,7 @@ void Connection::note_time_out(std::int64_t start, unsigned limit_seconds) noexc
 }
 
 void Connection::abandon_exchange() noexcept {
-  platform::shut_down_socket(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
+  platform::shut_down(static_cast<std::intptr_t>(mysql_get_socket(&handle_)));
   if (handle_.host_info == nullptr) handle_.net.pvio = nullptr;  // or the client would take a half connect for a whole
   handle_.status = MYSQL_STATUS_READY;
   restore_link(true);

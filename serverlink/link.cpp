@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/host_address.h"
 #include "platform/never_destroyed.h"
 #include "platform/owned_lock.h"
 #include "query/guard.h"

@@ -2,7 +2,7 @@
 
 #include "platform/last_error.h"
 #include "serverlink/framing.h"
-#include "serverlink/messages.h"
+#include "serverlink/server_messages.h"
 
 namespace consoledb::serverlink {
 namespace {

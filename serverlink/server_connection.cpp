@@ -1,4 +1,5 @@
 #include "consoledb/serverlink.h"
+#include "platform/host_address.h"
 #include "query/guard.h"
 #include "query/numbers.h"
 #include "serverlink/link.h"

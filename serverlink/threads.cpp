@@ -6,7 +6,7 @@
 #include "platform/never_destroyed.h"
 #include "platform/thread.h"
 #include "query/guard.h"
-#include "serverlink/commands.h"
+#include "serverlink/heartbeat.h"
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "serverlink/receiver.h"

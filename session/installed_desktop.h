@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop.h"
+#include "platform/default_desktop.h"
 #include "session/global_db.h"
 
 namespace consoledb {

@@ -1,7 +1,7 @@
 #include "consoledb/session.h"
 
-#include "platform/host_address.h"
 #include "platform/last_error.h"
+#include "platform/socket.h"
 #include "query/connection.h"
 #include "query/guard.h"
 #include "query/numbers.h"

@@ -15,7 +15,8 @@ namespace consoledb {
 /// Connects to the system server, port 8008, within 5 s; an earlier connection ends first. On success the address is
 /// kept in the session object and written to the settings ([Server] Sip), in its integer form: 192.168.1.1 becomes
 /// "-1062731519". On failure both stay as they were.
-/// @param address four decimal numbers joined by points
+/// @param address four numbers joined by points, which the system reads: one that begins with 0 is dialled as an octal
+/// number, but kept as the decimal one that it looks like. A blank ends the address.
 /// @return 1, or 0 with the line "Console!connect_system_svr  connect failed" in the error log; an empty address and
 /// a connection whose send delay cannot be switched off (it stays open) give 0 without a line.
 CONSOLEDB_EXPORT int connect_system_svr(CString address) noexcept;
@@ -71,8 +72,8 @@ class BackupTransfer {
 /// bytes the percentage is wrong. Once it is connected, closing the window ends the transfer within half a second;
 /// without the window there is none. The part that came stays. Failures leave the window open and are one line each in
 /// the error log: no connection within 5 s, a file that cannot be made, a size that is none or, in 32 bits, not
-/// positive, and a file that cannot be written, or whose bytes do not come for 30 s or end early. The thread uses the
-/// desktop that is installed now; it stays valid until the transfer has ended. Transfers do not end with
+/// positive; and behind the size no byte for 30 s, a connection that ended early, a file that cannot be written. The
+/// thread uses the desktop that is installed now; it stays valid until the transfer has ended. Transfers do not end with
 /// stop_recv_thread, but with the library.
 /// @param request two 32-bit values that the server is told, and behind them the path of the file to write,
 /// zero-terminated GBK. It is read before this returns.

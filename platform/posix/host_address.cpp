@@ -8,7 +8,11 @@
 
 namespace consoledb::platform {
 
-void start_sockets() noexcept {}
+std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
+  const in_addr_t number = ::inet_addr(dotted);
+  if (number == INADDR_NONE) return std::nullopt;
+  return ntohl(number);
+}
 
 std::optional<std::string> own_address() {
   char name[64];

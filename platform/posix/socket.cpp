@@ -1,7 +1,7 @@
 #include "platform/socket.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -67,15 +67,13 @@ bool await_connection(std::intptr_t socket, const Deadline& deadline, const Stop
 
 }  // namespace
 
-std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
-  const in_addr_t number = ::inet_addr(dotted);
-  if (number == INADDR_NONE) return std::nullopt;
-  return ntohl(number);
-}
+void start_sockets() noexcept {}
 
 bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept {
   return await(socket, POLLIN, Deadline(milliseconds), &stop) && !stop.raised();
 }
+
+void shut_down(std::intptr_t socket) noexcept { ::shutdown(descriptor(socket), SHUT_RDWR); }
 
 Socket Socket::stream() noexcept { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
 
@@ -155,7 +153,7 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
 }
 
 void Socket::shut_down() const noexcept {
-  if (handle_ != none) ::shutdown(descriptor(handle_), SHUT_RDWR);
+  if (handle_ != none) platform::shut_down(handle_);
 }
 
 void Socket::close() noexcept {

@@ -4,9 +4,10 @@
 
 namespace consoledb::platform {
 
-void start_sockets() noexcept {
-  WSADATA data;
-  WSAStartup(MAKEWORD(2, 2), &data);
+std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
+  const unsigned long number = inet_addr(dotted);
+  if (number == INADDR_NONE) return std::nullopt;
+  return ntohl(number);
 }
 
 std::optional<std::string> own_address() {

@@ -73,15 +73,16 @@ bool await_connection(std::intptr_t socket, const Deadline& deadline, const Stop
 
 }  // namespace
 
-std::optional<std::uint32_t> parse_address(const char* dotted) noexcept {
-  const unsigned long number = inet_addr(dotted);
-  if (number == INADDR_NONE) return std::nullopt;
-  return ntohl(number);
+void start_sockets() noexcept {
+  WSADATA data;
+  WSAStartup(MAKEWORD(2, 2), &data);
 }
 
 bool await_bytes(std::intptr_t socket, int milliseconds, const StopSignal& stop) noexcept {
   return await(socket, Readiness::to_receive, Deadline(milliseconds), &stop) && !stop.raised();
 }
+
+void shut_down(std::intptr_t socket) noexcept { shutdown(native(socket), SD_BOTH); }
 
 Socket Socket::stream() noexcept {
   Socket socket(static_cast<std::intptr_t>(::socket(AF_INET, SOCK_STREAM, 0)));
@@ -154,7 +155,7 @@ Receipt Socket::receive(void* buffer, std::size_t size, std::size_t& count, int 
 }
 
 void Socket::shut_down() const noexcept {
-  if (handle_ != none) shutdown(native(handle_), SD_BOTH);
+  if (handle_ != none) platform::shut_down(handle_);
 }
 
 void Socket::close() noexcept {

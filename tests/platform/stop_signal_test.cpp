@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/host_address.h"
+#include "platform/socket.h"
 
 namespace consoledb::platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "footprint.h"
-#include "platform/socket.h"
+#include "platform/host_address.h"
 #include "tests/support/link_test.h"
 
 namespace consoledb {
@@ -72,7 +72,7 @@ TEST_F(BackupReception, FetchesAFileAndShowsTheProgress) {
   BackupTransfer& transfer = start("备份.dat");
   ServerSide peer = files_.accept();
   BackupRequest request{.values = {7, -2}};
-  EXPECT_EQ(peer.read(140), std::string(reinterpret_cast<const char*>(&request), sizeof request));
+  EXPECT_EQ(peer.read(140), bytes_of(request));
   std::string bytes(250 * 1024, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
   announce(peer, "256000");

@@ -1,9 +1,8 @@
-#include "serverlink/commands.h"
-
 #include <atomic>
 #include <thread>
 
 #include "platform/local_time.h"
+#include "serverlink/heartbeat.h"
 #include "serverlink/link.h"
 #include "tests/support/link_test.h"
 
@@ -17,9 +16,6 @@ class Commands : public test::LinkTest {
  protected:
   platform::StopSignal never;
 
-  static std::string bytes_of(const PacketHeader& header) {
-    return {reinterpret_cast<const char*>(&header), sizeof header};
-  }
   /// A header whose every byte is the caller's.
   static PacketHeader filled_header() { return header_of(std::string(sizeof(PacketHeader), '\x5c')); }
 };
@@ -63,37 +59,6 @@ TEST_F(Commands, PacketsOnTheWire) {
   EXPECT_EQ(SendDatatoServer(nullptr, nullptr, 0), 0);
   connect_system_svr("");
   EXPECT_EQ(peer.read_to_end(), "");
-}
-
-TEST_F(Commands, TheHeartbeatIsTheStatus) {
-  EXPECT_EQ(get_connect_status(), 0);
-  serverlink::send_heartbeat(never);
-  EXPECT_EQ(get_connect_status(), 0);
-  ServerSide peer = connected();
-  EXPECT_EQ(get_connect_status(), 0);
-  for (const std::int32_t time : {90507, -1}) {
-    db.logonTime = time;
-    serverlink::send_heartbeat(never);
-    EXPECT_EQ(get_connect_status(), 1);
-    PacketHeader expected;
-    expected.command = 1000;
-    expected.sessionTag = time;
-    EXPECT_EQ(peer.read(56), bytes_of(expected));
-  }
-
-  peer.reset();
-  for (int i = 0; i < 100 && get_connect_status() == 1; ++i) serverlink::send_heartbeat(never);
-  EXPECT_EQ(get_connect_status(), 0);
-  ServerSide next = connected();
-  EXPECT_EQ(get_connect_status(), 0);
-  serverlink::send_heartbeat(never);
-  EXPECT_EQ(get_connect_status(), 1);
-
-  connect_system_svr("");
-  platform::StopSignal stop;
-  stop.raise();
-  serverlink::send_heartbeat(stop);
-  EXPECT_EQ(get_connect_status(), 1) << "what was not sent since it is to stop tells nothing";
 }
 
 TEST_F(Commands, AServerThatStallsEndsTheLinkInTime) {

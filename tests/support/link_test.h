@@ -34,6 +34,7 @@ class LinkTest : public WorkingDirectory {
   }
   ServerSide connected() { return connected(server_); }
 
+  static std::string bytes_of(const auto& packet) { return {reinterpret_cast<const char*>(&packet), sizeof packet}; }
   static PacketHeader header_of(std::string_view packet) {
     PacketHeader header;
     std::memcpy(&header, packet.data(), std::min(packet.size(), sizeof header));

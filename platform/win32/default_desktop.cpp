@@ -1,4 +1,4 @@
-#include "platform/desktop.h"
+#include "platform/default_desktop.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "serverlink/messages.h"
+#include "serverlink/server_messages.h"
 
 #include <cstdio>
 #include <memory>
