@@ -6,6 +6,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,20 +23,30 @@ inline constexpr unsigned short link_port = 8008;
 
 /// A server that does the same with every connection, each on a thread of its own. All have ended before it does.
 class Server {
+  struct Connection {
+    std::unique_ptr<std::atomic<bool>> ended;
+    std::jthread thread;
+  };
+
  public:
   Server(unsigned short port, std::function<void(tcp::socket&)> serve)
       : acceptor_(context_, {asio::ip::make_address(address), port}), thread_([this, serve = std::move(serve)] {
           while (!ended_) {
             tcp::socket peer = acceptor_.accept();
             if (ended_) return;
-            connections_.emplace_back([serve, peer = std::move(peer)]() mutable {
-              asio::error_code ignored;
-              peer.set_option(tcp::no_delay(true), ignored);
-              try {
-                serve(peer);
-              } catch (const std::exception&) {  // a console that has gone
-              }
-            });
+            std::erase_if(connections_, [](const Connection& connection) { return connection.ended->load(); });
+            auto ended = std::make_unique<std::atomic<bool>>(false);
+            std::atomic<bool>& end = *ended;
+            connections_.push_back({std::move(ended), std::jthread([serve, &end, peer = std::move(peer)]() mutable {
+                                      asio::error_code ignored;
+                                      peer.set_option(tcp::no_delay(true), ignored);
+                                      try {
+                                        serve(peer);
+                                      } catch (const std::exception&) {  // a console that has gone
+                                      }
+                                      peer.close(ignored);
+                                      end = true;
+                                    })});
           }
         }) {}
   ~Server() {
@@ -51,7 +62,7 @@ class Server {
   asio::io_context context_;
   tcp::acceptor acceptor_;
   std::atomic<bool> ended_ = false;
-  std::vector<std::jthread> connections_;
+  std::vector<Connection> connections_;
   std::jthread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/clients.h"
 #include "bench/link_server.h"
 #include "bench/pairs.h"
 #include "consoledb/serverlink.h"

@@ -12,15 +12,15 @@ namespace consoledb::test {
 /// number of bytes that follow it; above, a receive without bytes.
 inline ScriptedSource portions(std::span<const std::uint8_t> input) {
   using platform::Receipt;
-  constexpr Receipt without_bytes[] = {Receipt::closed, Receipt::would_block, Receipt::timed_out, Receipt::failed,
-                                       Receipt::stopped};
+  constexpr Receipt without_bytes[] = {Receipt::stopped, Receipt::closed, Receipt::would_block, Receipt::failed,
+                                       Receipt::timed_out};
   constexpr std::uint8_t largest = 250;
   ScriptedSource source;
   while (!input.empty()) {
     const std::uint8_t portion = input.front();
     input = input.subspan(1);
-    if (portion == 0 || portion > largest) {
-      source.then(without_bytes[portion == 0 ? 0 : portion - largest - 1]);
+    if (portion > largest) {
+      source.then(without_bytes[portion - largest - 1]);
       continue;
     }
     const std::size_t size = std::min<std::size_t>(portion, input.size());

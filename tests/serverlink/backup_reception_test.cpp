@@ -181,14 +181,16 @@ TEST_F(BackupReception, TransfersAtOnceShareTheWindowUntilItIsRenamed) {
 TEST_F(BackupReception, LittleIsKeptOfThoseThatHaveEnded) {
   constexpr int transfers = 50;
   set_system_svr_ip("");
+  std::thread([] {}).join();  // what a process keeps of its first thread
   const std::ptrdiff_t handles = test::handle_count() + test::handles_of_an_ended_thread;
   const std::ptrdiff_t mappings = test::mapping_count();
+  BackupTransfer* last = nullptr;
   for (int i = 0; i < transfers; ++i) {
-    start("备份.dat");  // and nobody waits for it
+    last = &start("备份.dat");  // and nobody waits for those before
     while (read_log().empty()) rest();
     take_log();
   }
-  for (int i = 0; i < 200 && test::handle_count() > handles; ++i) rest();
+  EXPECT_TRUE(ends(*last));
   EXPECT_LE(test::handle_count(), handles);
   EXPECT_LT(test::mapping_count(), mappings + transfers);
 }

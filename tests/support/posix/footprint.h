@@ -17,10 +17,15 @@ inline std::ptrdiff_t handle_count() {
 
 /// Of a thread that has ended and was not joined.
 inline constexpr std::ptrdiff_t handles_of_an_ended_thread = 0;
-/// The mappings of this process's memory: such a thread keeps the two of its stack.
+/// The mappings of this process's memory: such a thread keeps the two of its stack. None where a sanitizer makes its
+/// own.
 inline std::ptrdiff_t mapping_count() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   std::ifstream maps("/proc/self/maps");
   return std::count(std::istreambuf_iterator<char>(maps), {}, '\n');
+#else
+  return 0;
+#endif
 }
 
 /// No thread is ended by force here.
