@@ -69,6 +69,7 @@ TEST_F(LinkThreads, RunFromStartToStop) {
     EXPECT_EQ(start_recv_thread(), 1);
     EXPECT_EQ(db.recvThread, thread);
     EXPECT_EQ(header_of(peer.read(56)).command, 1000);  // one heartbeat: nothing was started twice
+    while (get_connect_status() != 1) rest();  // a stop may come between a heartbeat's send and its note
     EXPECT_LT(milliseconds_to_stop(), 900);
   }
   EXPECT_EQ(get_connect_status(), 1);
