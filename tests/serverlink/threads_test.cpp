@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "footprint.h"
@@ -34,7 +35,9 @@ struct StuckDesktop final : test::FakeDesktop {
     };
   }
   void await_receiver() const {
-    while (!inside) rest();
+    const std::int64_t start = platform::steady_milliseconds();
+    while (!inside && platform::steady_milliseconds() - start < 20'000) rest();
+    if (!inside) throw std::runtime_error("the receiver does not call the desktop");
   }
   void let_go() {
     inside = false;
