@@ -18,14 +18,28 @@ bool is_c1(const std::string& utf8, std::size_t at) {
 
 bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
-CString quoted(const std::string& utf8) {
+bool is_pair(char lead, char trail) {
+  const auto first = static_cast<unsigned char>(lead);
+  const auto second = static_cast<unsigned char>(trail);
+  return first >= 0x81 && first <= 0xFE && second >= 0x40 && second != 0x7F && second <= 0xFE;
+}
+
+/// By GBK characters, in whose second byte a backslash is none. Every other byte stays, also of a character that UTF-8
+/// has no place for.
+CString quoted(const CString& gbk) {
   const bool backslash_escapes = (get_global_initdb()->mainDb.server_status & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
+  const std::string_view bytes = gbk.view();
   std::string text;
-  for (const char c : utf8) {
-    if (c == '\'' || (c == '\\' && backslash_escapes)) text += c;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
     text += c;
+    if (at + 1 < bytes.size() && is_pair(c, bytes[at + 1])) {
+      text += bytes[++at];
+    } else if (c == '\'' || (c == '\\' && backslash_escapes)) {
+      text += c;
+    }
   }
-  return ui::to_gbk(text);
+  return CString(text);
 }
 
 }  // namespace
@@ -77,12 +91,9 @@ CString typed(const std::string& utf8) {
   return ui::to_gbk(utf8);
 }
 
-CString as_value(const std::string& utf8) {
-  typed(utf8);
-  return quoted(utf8);
-}
+CString as_value(const std::string& utf8) { return quoted(typed(utf8)); }
 
-CString as_value(const CString& text) { return quoted(ui::to_utf8(text)); }
+CString as_value(const CString& text) { return quoted(text); }
 
 std::string literal(const CString& text) {
   constexpr const char* digits = "0123456789abcdef";

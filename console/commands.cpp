@@ -16,14 +16,12 @@
 namespace consoledb::console {
 namespace {
 
-volatile std::sig_atomic_t stop_wanted = 0;
-
-/// Writes on the standard output. A reader that has had enough (| head) is no failure. @return the exit code
-int put_out(const std::string& text, Language language) {
-  errno = 0;
-  if (std::cout << text << std::flush || errno == EPIPE) return exit_code::done;
-  return tell(Failure(Text{"无法写入标准输出", "the output cannot be written"}), language);
+int code_of(Failure::Kind kind) {
+  if (kind == Failure::Kind::wrong) return exit_code::wrong;
+  return kind == Failure::Kind::refused ? exit_code::refused : exit_code::failed;
 }
+
+volatile std::sig_atomic_t stop_wanted = 0;
 
 /// Asks on the terminal; without an answer it is "no".
 bool agrees(Language language) {
@@ -39,7 +37,7 @@ int tell(const Result& result, const Action& action, Language language) {
       result.target != 0 ? std::to_string(result.target) + " " + result.name : action.about.full_name();
   if (result.done) return put_out(what + ": " + Text{"完成", "done"}.in(language) + "\n", language);
   std::cerr << what << ": " << printable(result.failure.in(language)) << '\n';
-  return exit_code::failed;
+  return code_of(result.kind);
 }
 
 /// Goes on until all is done, or until it is interrupted. @return the exit code
@@ -71,6 +69,12 @@ Given with_passwords(const Action& action, Given given, Language language) {
 
 }  // namespace
 
+int put_out(const std::string& text, Language language) {
+  errno = 0;
+  if (std::cout << text << std::flush || errno == EPIPE) return exit_code::done;
+  return tell(Failure(Text{"无法写入标准输出", "the output cannot be written"}), language);
+}
+
 std::string password_from(const char* variable, const Text& prompt, Language language) {
   const char* given = std::getenv(variable);
   return given != nullptr ? given : ui::ask_password(prompt.in(language));
@@ -84,8 +88,7 @@ int tell(const std::vector<std::string>& failures, Language language) {
 
 int tell(const Failure& failure, Language language) {
   std::cerr << "consoledb: " << printable(failure.text().in(language)) << '\n';
-  if (failure.kind() == Failure::Kind::wrong) return exit_code::wrong;
-  return failure.kind() == Failure::Kind::refused ? exit_code::refused : exit_code::failed;
+  return code_of(failure.kind());
 }
 
 void log_on(Session& session, const Manner& manner) {

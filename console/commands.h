@@ -33,6 +33,9 @@ int perform(const Action& action, const Given& given, const Manner& manner);
 /// Prints, as JSON, the descriptions of the views and actions that the account may have. @return the exit code
 int describe(const Manner& manner);
 
+/// Writes on the standard output. A reader that has had enough (| head) is no failure. @return the exit code
+int put_out(const std::string& text, Language language);
+
 /// Tells a failure, or the log's lines that came meanwhile, on the error stream. @return the exit code
 int tell(const Failure& failure, Language language);
 int tell(const std::vector<std::string>& failures, Language language);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "consoledb/lists.h"
 
@@ -51,6 +52,15 @@ void write_workbook(const Table& table, const fs::path& path, Language language,
   }
 }
 
+/// What went wrong with a file, as a failure.
+[[noreturn]] void rethrow_in_words() {
+  try {
+    throw;
+  } catch (const fs::filesystem_error& error) {
+    throw Failure(Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(error.code().message()));
+  }
+}
+
 }  // namespace
 
 void export_table(const Table& table, const std::string& path, bool overwrite, Language language,
@@ -60,25 +70,24 @@ void export_table(const Table& table, const std::string& path, bool overwrite, L
   if (ending != ".csv" && ending != ".xlsx") {
     wrong(Text{"{}：文件应以 .csv 或 .xlsx 结尾", "{}: the file ends in .csv or .xlsx"}.with(path));
   }
-  if (!overwrite && fs::exists(target)) {
-    throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
-  }
-  // Beside it first, so that a file that was there stays whole where the new one fails.
+  // Beside it first, so that a file that was there stays whole where the new one fails; under a name of its own, so
+  // that no other file is touched, not even another console's that writes the same.
   fs::path unfinished = target;
-  unfinished += ".unfinished";
+  unfinished += "." + std::to_string(std::random_device()()) + ".unfinished";
   try {
+    if (!overwrite && fs::exists(target)) {
+      throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
+    }
     if (ending == ".csv") {
       write_csv(table, unfinished, language);
     } else {
       write_workbook(table, unfinished, language, desktop);
     }
     fs::rename(unfinished, target);
-  } catch (const fs::filesystem_error& error) {
-    throw Failure(Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(error.code().message()));
-  } catch (const Failure&) {
+  } catch (...) {
     std::error_code ignored;
     fs::remove(unfinished, ignored);
-    throw;
+    rethrow_in_words();
   }
 }
 

@@ -2,11 +2,13 @@
 /// The reference console on a command line, drawn from the descriptions of views and actions.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <list>
+#include <sstream>
 
 #include "console/border.h"
 #include "console/commands.h"
@@ -224,7 +226,11 @@ CLI::App* innermost(CLI::App* app) {
 }
 
 int Program::tell(const CLI::ParseError& error) {
-  if (error.get_exit_code() == 0) return app_.exit(error);  // help, or the version
+  if (error.get_exit_code() == 0) {  // help, or the version
+    std::ostringstream text;
+    app_.exit(error, text);
+    return put_out(text.str(), manner_.language);
+  }
   CLI::App* at = innermost(&app_);
   Text text = {error.what(), error.what()};
   const std::vector<std::string> unknown = app_.remaining(true);
@@ -268,6 +274,7 @@ int Program::run(int argc, char** argv) {
     if (!language_name_.empty() && language_name_ != "zh" && language_name_ != "en") {
       wrong(Text{"语言只有 zh 和 en", "the languages are zh and en"});
     }
+    if (manner_.account.empty() && app_.count("--as") > 0) wrong(Text{"--as 后没有帐户名", "--as names no account"});
     enter_workplace();
     return chosen_();
   } catch (const CLI::ParseError& error) {
@@ -283,6 +290,7 @@ int Program::run(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace consoledb::console;
   hold_standard_streams();
+  std::signal(SIGPIPE, SIG_IGN);  // put_out tells a reader that has had enough from a failure
   try {
     return Program(language_of(argc, argv)).run(argc, argv);
   } catch (const std::exception& failure) {

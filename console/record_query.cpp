@@ -37,8 +37,10 @@ Position position_of(const std::string& text) {
   std::string id = text;
   if (point != std::string::npos) {
     id = text.substr(point + 1);
-    const bool has_form = point == time_digits && std::all_of(text.begin(), text.begin() + time_digits,
-                                                              [](char c) { return c >= '0' && c <= '9'; });
+    const bool has_form =
+        point == time_digits &&
+        std::all_of(text.begin(), text.begin() + time_digits, [](char c) { return c >= '0' && c <= '9'; }) &&
+        text.substr(8, 2) <= "23" && text.substr(10, 2) <= "59" && text.substr(12, 2) <= "59";
     if (!has_form) wrong(Text{"“{}”不是翻页位置", "\"{}\" is no position"}.with(printable(text)));
     position.time = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2) + " " + text.substr(8, 2) +
                     ":" + text.substr(10, 2) + ":" + text.substr(12, 2);

@@ -164,6 +164,7 @@ Result Session::perform(const Action& action, const Arguments& given, int target
     }
   } catch (const Failure& failure) {
     result.failure = failure.text();
+    result.kind = failure.kind();
   }
   for (const auto& lines : {desktop_.take_messages(), desktop_.take_failures()}) {
     for (const std::string& line : lines) {

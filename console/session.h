@@ -17,10 +17,11 @@ struct Shown {
 
 /// What an action did to one target.
 struct Result {
-  int target = 0;      ///< 0 where the action has none
-  std::string name{};  ///< the target's
-  bool done = false;   ///< without any failure
-  Text failure{};      ///< why not
+  int target = 0;                              ///< 0 where the action has none
+  std::string name{};                          ///< the target's
+  bool done = false;                           ///< without any failure
+  Text failure{};                              ///< why not
+  Failure::Kind kind = Failure::Kind::failed;  ///< of the failure
 };
 
 class Session;

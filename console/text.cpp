@@ -3,14 +3,25 @@
 namespace consoledb::console {
 namespace {
 
-std::string filled(const std::string& text, std::string_view value) {
-  const std::size_t place = text.find("{}");
-  return place == std::string::npos ? text : std::string(text).replace(place, 2, value);
+void fill(std::string& text, std::size_t& filled, std::string_view value) {
+  const std::size_t place = text.find("{}", filled);
+  if (place == std::string::npos) return;
+  text.replace(place, 2, value);
+  filled = place + value.size();
 }
 
 }  // namespace
 
-Text Text::with(std::string_view value) const { return {.zh = filled(zh, value), .en = filled(en, value)}; }
-Text Text::with(const Text& value) const { return {.zh = filled(zh, value.zh), .en = filled(en, value.en)}; }
+Text Text::with(std::string_view value) const {
+  const std::string text(value);
+  return with(Text{text, text});
+}
+
+Text Text::with(const Text& value) const {
+  Text text = *this;
+  fill(text.zh, text.zh_filled, value.zh);
+  fill(text.en, text.en_filled, value.en);
+  return text;
+}
 
 }  // namespace consoledb::console

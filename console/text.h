@@ -12,6 +12,8 @@ enum class Language { english, chinese };
 struct Text {
   std::string zh;
   std::string en;
+  std::size_t zh_filled = 0;  ///< where the last value that was filled in ends: a "{}" in a value is no place
+  std::size_t en_filled = 0;
 
   [[nodiscard]] const std::string& in(Language language) const { return language == Language::chinese ? zh : en; }
   /// The text with a value in place of the first "{}".

@@ -34,6 +34,7 @@ class ProgramTest(unittest.TestCase):
                 ('do new-department x', 3, 'without a logon'),
                 ('do new-department x --as $\'a\\033[2J\'', 2, 'control character'),
                 ('show tree --as nobody', 3, 'no account'),
+                ('show tree --as ""', 2, 'names no account'),
                 ('show clients --export list.ods', 2, '.csv or .xlsx')):
             with self.subTest(arguments):
                 answer = shell(arguments, '</dev/null' if '--as' not in arguments else '<<<x')
@@ -44,11 +45,13 @@ class ProgramTest(unittest.TestCase):
     def test_a_reader_that_has_had_enough_is_no_failure(self):
         self.assertIn('code 0', shell('--help-all', '| head -1 >/dev/null; (exit ${PIPESTATUS[0]})'))
         self.assertEqual('code 0\n', shell('show cleanup', '| true; (exit ${PIPESTATUS[0]})'))
+        self.assertEqual('code 0\n', shell('--help-all', '| true; (exit ${PIPESTATUS[0]})'))
 
     def test_output_that_cannot_be_written_is_a_failure_and_goes_nowhere_else(self):
         for streams in ('>&-', '>/dev/full', '<&- >&-'):
             with self.subTest(streams):
-                self.assertEqual('consoledb: the output cannot be written\ncode 1\n', shell('show cleanup', streams))
+                for arguments in ('show cleanup', '--help'):
+                    self.assertEqual('consoledb: the output cannot be written\ncode 1\n', shell(arguments, streams))
         self.assertIn('code 0', shell('show tree', '2>&-'))
 
 

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "console/session.h"
 #include "tests/support/world.h"
 #include "ui/text.h"
@@ -14,7 +18,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 /// An administrator with all rights.
 class Requests : public test::ServerTest {
@@ -88,7 +91,8 @@ TEST_F(Requests, RecordsComeNewestFirstPageByPage) {
     EXPECT_EQ(few.notes.at(0).en, "rows written: 3, to few.csv");
     EXPECT_THAT(cells(shown(view, {{"limit", {"2"}}, {"older-than", {few.older}}}), "id"), ElementsAre("1007", "1006"));
   }
-  for (const char* position : {"x", "1", "20260230000000.1", "2026010100000a.1", "20260101000000.1 or 1=1"}) {
+  for (const char* position :
+       {"x", "1", "20260230000000.1", "2026010100000a.1", "20260101240000.1", "20260101000000.1 or 1=1"}) {
     EXPECT_THAT(failure_of("audit files", {{"older-than", {position}}}), HasSubstr("no ")) << position;
   }
 }
@@ -157,6 +161,37 @@ TEST_F(Requests, ATypedTextIsStoredAsItIsOrRefused) {
     EXPECT_NE(done("rename-department", {{"department", {"1"}}, {"name", {name}}}), "done") << name;
   }
   EXPECT_EQ(value("select DepName from QD_sys_DepartMent"), before);
+}
+
+TEST_F(Requests, WhatIsNotGivenStaysByteForByte) {
+  add_client({7, 1, 1, "user"});
+  for (const char* name : {"AAA1", "915C", "5C27", "A2A15C"}) {  // the first is a character of the user's own
+    server.run("update QD_client_Info set UserName=x'" + std::string(name) + "'");
+    EXPECT_EQ(done("edit-client", {{"client", {"7"}}, {"remark", {name}}}), "done");
+    EXPECT_EQ(value("select hex(UserName) from QD_client_Info where CliRemark='" + std::string(name) + "'"), name);
+  }
+}
+
+TEST_F(Requests, WhatIsAskedBeforeALossNamesWhatIsLost) {
+  add_client({7, 1, 1, "{}"});
+  const Form form = session.form(*find_action("delete-clients"), {{"client", {"7"}}});
+  EXPECT_THAT(form.confirmations.at(0).en, HasSubstr("the client 7 \"{}\" ("));
+}
+
+TEST_F(Requests, AnExportTouchesNoOtherFile) {
+  const std::filesystem::path folder = "exported";
+  std::filesystem::create_directories(folder / "taken.csv");
+  std::ofstream(folder / "list.csv.unfinished") << "mine";
+  const auto exported = [&](const std::string& name) {
+    return failure_of("clients", {{"export", {(folder / name).string()}}, {"overwrite", {"1"}}});
+  };
+  EXPECT_EQ(exported("list.csv"), "none");
+  EXPECT_THAT(exported("taken.csv"), HasSubstr("cannot be written: "));
+  EXPECT_THAT(exported(std::string(300, 'x') + ".csv"), HasSubstr("cannot be written"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  EXPECT_THAT(names, ElementsAre("list.csv", "list.csv.unfinished", "taken.csv"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Requests, WhatClientsReportDoesNothingOnATerminal) {
