@@ -38,7 +38,7 @@ struct MessageExtension {
 
 /// What a console sends to have a backed-up file.
 struct BackupRequest {
-  std::int32_t values[2]{};  ///< which file, as console and server have agreed
+  std::int32_t values[2]{};   ///< which file, as console and server have agreed
   std::uint8_t zeros[132]{};  ///< not interpreted; zeros
 };
 
