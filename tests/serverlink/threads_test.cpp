@@ -111,7 +111,7 @@ TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
 }
 
 TEST_F(LinkThreads, NothingIsLeftOfManyStops) {
-  serverlink::limits().stop = 20;
+  serverlink::limits().stop = test::milliseconds_before_force;
   StuckDesktop& stuck = *new StuckDesktop;
   db.desktop = &stuck;
   struct Case {

@@ -41,6 +41,8 @@ inline std::ptrdiff_t mapping_count() { return 0; }
 /// How many stops that end a thread by force a test may make: one that the system ends within the heap's lock takes the
 /// process with it.
 inline constexpr int stops_by_force = 10;
+/// Long enough for the threads that end by themselves, also on a busy machine.
+inline constexpr int milliseconds_before_force = 1'000;
 
 /// Rests without a lock, so that a thread may be ended by force meanwhile.
 inline void rest_without_lock() { Sleep(10); }
