@@ -32,8 +32,8 @@ CString reception(Answer& items) noexcept {
       ++all;
       if (item.integer(0) == 1) ++received;
     }
-    CString text;
-    text.Format("%d/%d", items.ok() ? received : 0, items.ok() ? all : 0);
+    CString text("0/0");
+    if (items.ok()) text.Format("%d/%d", received, all);
     return text;
   });
 }

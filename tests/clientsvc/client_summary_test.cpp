@@ -86,6 +86,18 @@ TEST_F(ClientSummary, AnAreaThatCannotBeReadIsLeftOut) {
     EXPECT_THAT(log[i], logged("CUserBaseInfoList::Init" + std::string(cases[i].line) + "error:"));
 }
 
+TEST_F(ClientSummary, AnAreaThatBreaksOffIsLeftOut) {
+  server.run(
+      "insert into QD_Policy_CommonPolicy(HDID,PolicyType) values(7,110);"
+      "insert into SEC_POLICY(ID,PolicyName) select seq,repeat('x',200) from seq_1_to_100;"
+      "insert into SEC_POLICY_DEPLOY(UID,PolicyID) select 7,seq from seq_1_to_100");
+  const Traffic whole = relay().traffic_of([&] { EXPECT_THAT(summary_of(7), SizeIs(101)); });
+  constexpr std::int64_t last_policies = 1000;  // bytes
+  relay().cut_after(whole.answer_bytes - last_policies);
+  EXPECT_THAT(summary_of(7), ElementsAre("    补丁分发策略|自动分发并安装漏洞补丁#0"));
+  EXPECT_THAT(take_log(), ElementsAre(logged("CUserBaseInfoList::Init()10  mysql_use_result error:")));
+}
+
 TEST_F(ClientSummary, TreesOfDepartmentsAndOfClients) {
   add_department(1, "总部", 0);
   add_department(2, "研发部", 1);

@@ -125,6 +125,11 @@ TEST_F(FileDispatch, LookUpsForManyGoTogether) {
   server.run("insert into QD_Policy_Dispatch_FILE_TASK(FileName) select seq from seq_1_to_299");
   EXPECT_EQ(relay().traffic_of([&] { update_file_dispatch(&list); }).round_trips, 1 + 2);
   EXPECT_EQ(list.GetItemText(299, 4), "0/300");
+
+  constexpr std::int64_t within_the_items = 1000;  // bytes
+  relay().cut_after(within_the_items);
+  EXPECT_EQ(Get_Rev_AllNum(std::stoi(stored("min(ID)"))), "0/0");
+  EXPECT_THAT(take_log(), ElementsAre(logged("CFileDispatchView::GetRevAllNum  mysql_use_result error:")));
 }
 
 TEST_F(FileDispatch, ARowThatCannotBeReadLeavesTheOthers) {
