@@ -45,17 +45,17 @@ CREATE TABLE QD_sys_AccountMan_Power (
   KEY by_department (DepID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
--- Rights of clients on removable storage.
+-- Rights of clients on registered removable storage: 1 may, 0 may not.
 CREATE TABLE QD_Policy_RemoveDev (
   ID        INT NOT NULL AUTO_INCREMENT,
   HDID      INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
   DevID     INT NOT NULL DEFAULT 0,  -- QD_Policy_RemoveReg.ID
-  RegCreat  INT NOT NULL DEFAULT 0,  -- 1: may create files, and so on
+  RegCreat  INT NOT NULL DEFAULT 0,
   RegRead   INT NOT NULL DEFAULT 0,
   RegWrite  INT NOT NULL DEFAULT 0,
   RegRename INT NOT NULL DEFAULT 0,
   RegDel    INT NOT NULL DEFAULT 0,
-  pState    INT NOT NULL DEFAULT 0,  -- 0: to be deployed, 2: deleted
+  pState    INT NOT NULL DEFAULT 0,  -- 0 to be deployed, 2 deleted, until the system server removes it
   PRIMARY KEY (ID),
   KEY by_client (HDID, DevID),
   KEY by_device (DevID)
@@ -69,11 +69,32 @@ CREATE TABLE QD_Policy_RemoveAntiVirus (
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
+-- Which activity of a client is recorded: 1 is, 0 is not.
+CREATE TABLE QD_Policy_Record (
+  HDID        INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  FileOp      INT NOT NULL DEFAULT 0,
+  ProgrameRun INT NOT NULL DEFAULT 0,
+  PrintOp     INT NOT NULL DEFAULT 0,
+  Screen      INT NOT NULL DEFAULT 0,
+  Web         INT NOT NULL DEFAULT 0,
+  Email       INT NOT NULL DEFAULT 0,
+  Chat        INT NOT NULL DEFAULT 0,
+  iState      INT NOT NULL DEFAULT 0,  -- 0 to be deployed
+  PRIMARY KEY (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Which removable storage a client may use.
+CREATE TABLE QD_Policy_RemoveSet (
+  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  nState INT NOT NULL DEFAULT 0,  -- 0 and 1 all, 2 registered devices alone
+  PRIMARY KEY (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
 -- Document-security policies in force on a client or a department.
 CREATE TABLE SEC_POLICY_DEPLOY (
   ID       INT NOT NULL AUTO_INCREMENT,
   UID      INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
-  PolicyID INT NOT NULL DEFAULT 0,  -- SEC_POLICY.ID
+  PolicyID INT NOT NULL DEFAULT 0,  -- SEC_POLICY.ID, 0: those in no category
   state    INT NOT NULL DEFAULT 0,
   PRIMARY KEY (ID),
   KEY by_target (UID, PolicyID)
@@ -570,32 +591,7 @@ CREATE TABLE QD_Policy_IDentity (
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
--- What clients record, one row a client.
-CREATE TABLE QD_Policy_Record (
-  ID          INT NOT NULL AUTO_INCREMENT,
-  HDID        INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
-  FileOp      INT NOT NULL DEFAULT 0,
-  ProgrameRun INT NOT NULL DEFAULT 0,
-  PrintOp     INT NOT NULL DEFAULT 0,
-  Screen      INT NOT NULL DEFAULT 0,
-  Web         INT NOT NULL DEFAULT 0,
-  Email       INT NOT NULL DEFAULT 0,
-  Chat        INT NOT NULL DEFAULT 0,
-  iState      INT NOT NULL DEFAULT 0,  -- 0: to be deployed
-  PRIMARY KEY (ID),
-  KEY by_client (HDID)
-) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
-
--- Which removable storage clients may use, one row a client: any, where nState is 0 or 1, or registered devices alone.
-CREATE TABLE QD_Policy_RemoveSet (
-  ID     INT NOT NULL AUTO_INCREMENT,
-  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
-  nState INT NOT NULL DEFAULT 0,
-  PRIMARY KEY (ID),
-  KEY by_client (HDID)
-) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
-
--- Document-security policies.
+-- Document-security policies: a program, and which of its files are encrypted.
 CREATE TABLE SEC_POLICY (
   ID           INT          NOT NULL AUTO_INCREMENT,
   PolicyName   VARCHAR(255) NOT NULL DEFAULT '',
@@ -603,7 +599,7 @@ CREATE TABLE SEC_POLICY (
   HardExt      VARCHAR(255) NOT NULL DEFAULT '',
   EncExt       VARCHAR(255) NOT NULL DEFAULT '',
   PolicyLevel  INT          NOT NULL DEFAULT 0,
-  PolicySortID INT          NOT NULL DEFAULT 0,
+  PolicySortID INT          NOT NULL DEFAULT 0,  -- SEC_POLICY_M.ID, 0: in no category
   PassExt      VARCHAR(255) NOT NULL DEFAULT '',
   PassPath     VARCHAR(255) NOT NULL DEFAULT '',
   EncFlag      INT          NOT NULL DEFAULT 0,

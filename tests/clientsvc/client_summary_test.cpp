@@ -27,7 +27,7 @@ TEST_F(ClientSummary, ShowsWhatIsInForce) {
       "insert into QD_Policy_Isoalation(HDID,nState) values(7,0),(7,0),(8,2),(8,0);"
       "insert into QD_Policy_IDentity(HDID,nState) values(7,1),(8,2);"
       "insert into QD_Policy_Record(HDID,FileOp,ProgrameRun,PrintOp,Screen,Web,Email,Chat) values"
-      "(7,1,1,1,1,1,1,1),(7,1,0,0,0,0,0,0),(8,0,0,0,0,0,0,0),(8,1,0,0,0,0,0,0);"
+      "(7,1,1,1,1,1,1,1),(8,0,0,0,0,0,0,0);"
       "insert into QD_Policy_RemoveSet(HDID,nState) values(7,0),(8,2);"
       "insert into QD_Policy_RemoveReg(ID,DevName) values(1,'慭盘'),(2,''),(3,'慭');"
       "insert into QD_Policy_RemoveDev(HDID,DevID,RegCreat,RegRead,RegWrite,RegRename,RegDel,pState) values"
