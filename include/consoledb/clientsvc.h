@@ -15,15 +15,15 @@ namespace consoledb {
 /// A client's network settings, as the table holds them. Addresses are numbers as CIPAddressCtrl takes them, signed:
 /// 192.168.1.1 is -1062731519.
 struct NetSettings {
-  CString pcName;
-  int ipAuto = 0;  ///< 1: the client is given its address, 0: it has a fixed one
-  int ip = 0;
-  int ipMask = 0;
-  int ipGateway = 0;
-  int dnsAuto = 0;  ///< 1: the client is given its name servers, 0: it has fixed ones
-  int dns1 = 0;
-  int dns2 = 0;
-  int reboot = 0;  ///< 1: the client restarts once it has applied what was changed
+  CString pcName;     ///< the computer's name
+  int ipAuto = 0;     ///< 1: the client is given its address, 0: it has a fixed one
+  int ip = 0;         ///< the fixed address
+  int ipMask = 0;     ///< its network mask
+  int ipGateway = 0;  ///< its gateway
+  int dnsAuto = 0;    ///< 1: the client is given its name servers, 0: it has fixed ones
+  int dns1 = 0;       ///< the first fixed name server
+  int dns2 = 0;       ///< the second one
+  int reboot = 0;     ///< 1: the client restarts once it has applied what was changed
 };
 
 /// Reads a client's network settings; no such client leaves them as they are.
