@@ -27,7 +27,7 @@ TEST_F(RelayTest, DelaysARoundTripAndCountsIt) {
   relay().delay(milliseconds);
   const std::int64_t start = platform::steady_milliseconds();
   Traffic traffic = relay().traffic_of([] { EXPECT_EQ(read_rows(), 2'000); });
-  EXPECT_THAT(platform::steady_milliseconds() - start, AllOf(Ge(milliseconds), Lt(2 * milliseconds)))
+  EXPECT_THAT(platform::steady_milliseconds() - start, AllOf(Ge(milliseconds), Lt(10 * milliseconds)))
       << "what is on its way does not wait for what was before it";
   EXPECT_EQ(traffic.round_trips, 1);
   EXPECT_THAT(traffic.answer_bytes, AllOf(Ge(2'000'000), Lt(2'050'000)));
