@@ -29,6 +29,7 @@
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"
 #include "consoledb/export.h"
+#include "consoledb/file.h"
 #include "consoledb/lists.h"
 #include "consoledb/org.h"
 #include "consoledb/packet.h"

@@ -3,11 +3,13 @@
 /// @file
 /// What the module asks of the console's desktop beside controls. A host installs its own by
 /// `get_global_initdb()->desktop`; without one, it is the system's own on Windows, and elsewhere a headless one that
-/// writes message texts to the error stream, answers questions with "no", and knows no string resources and no
-/// spreadsheet application.
+/// writes message texts to the error stream, answers questions with "no", cancels file dialogs, and knows no string
+/// resources and no spreadsheet application.
 
 #include <cstdint>
 #include <memory>
+
+#include "consoledb/cstring.h"
 
 namespace consoledb {
 
@@ -20,6 +22,18 @@ inline constexpr int ok = 1;                          ///< the only button, or t
 inline constexpr int yes = 6;                         ///< "yes"
 inline constexpr int no = 7;                          ///< "no"
 }  // namespace message_box
+
+/// What a file is asked for.
+enum class FileChoice {
+  to_open,  ///< to be read
+  to_save,  ///< to be written; the user confirms it where it exists
+};
+
+/// The buttons that end a file dialog.
+namespace file_dialog {
+inline constexpr int ok = 1;         ///< a file was chosen
+inline constexpr int cancelled = 2;  ///< none was
+}  // namespace file_dialog
 
 /// A spreadsheet application that a desktop has started, as an export of a list uses it: `open` once, then cells and
 /// widths, `show` at the end. Rows and columns count from 1; texts are zero-terminated GBK. A member throws where the
@@ -55,6 +69,14 @@ class Desktop {
 
   /// Starts the host's own spreadsheet application. @return null for the system's; there is one on Windows only.
   virtual std::unique_ptr<Spreadsheet> start_spreadsheet() { return nullptr; }
+
+  /// Asks the user for a file by a modal dialog.
+  /// @param filter kinds of files, each a text and a pattern with "|" behind both  @param path gets the file's whole
+  /// path, GBK. @return the button that ended it, see file_dialog.
+  virtual int ask_for_file([[maybe_unused]] FileChoice choice, [[maybe_unused]] const char* filter,
+                           [[maybe_unused]] CString* path) {
+    return file_dialog::cancelled;
+  }
 
   /// Hears each entry that this process writes to the error log, in GBK, without its time. It is called on whichever
   /// thread logs, before the entry goes to the file, and calls no export. What it throws is dropped.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/file_dialog.h"
 #include "platform/win32/spreadsheet.h"
 
 namespace consoledb::platform {
@@ -18,6 +19,9 @@ class SystemDesktop final : public Desktop {
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
   }
   std::unique_ptr<Spreadsheet> start_spreadsheet() override { return start_spreadsheet_application(); }
+  int ask_for_file(FileChoice choice, const char* filter, CString* path) override {
+    return show_file_dialog(choice, filter, *path);
+  }
   void* find_window(const char* caption) override { return FindWindowA(nullptr, caption); }
   bool is_window(void* window) override { return IsWindow(static_cast<HWND>(window)) != FALSE; }
   void forward_message(void* window, std::uintptr_t code, const void* data, std::uint32_t size) override {

@@ -98,11 +98,15 @@ TYPED_TEST(Controls, CheckListKeepsChecksInCells) {
   EXPECT_EQ(list.InsertItem(0, "后") + list.InsertItem(0, "前"), 0);
   list.SetItemText(1, 1, "文");
   list.SetItemData(1, -7);
+  list.SetCheckbox(1, 2, 0);
+  list.SetItemText(1, 2, "监控");
   list.SetCheckbox(1, 2, 1);
+  list.SetItemText(0, 2, "监控");
   list.SetCheckbox(0, 2, 0);
   list.SetCheckbox(0, 0, 1);
-  EXPECT_THAT((std::array{list.GetItemText(0, 0), list.GetItemText(1, 0), list.GetItemText(1, 1)}),
-              ElementsAre("前", "后", "文"));
+  EXPECT_THAT((std::array{list.GetItemText(0, 0), list.GetItemText(1, 0), list.GetItemText(1, 1),
+                          list.GetItemText(0, 2), list.GetItemText(1, 2)}),
+              ElementsAre("前", "后", "文", "监控", "监控"));
   EXPECT_THAT(
       (std::array{list.GetCheckbox(0, 0), list.GetCheckbox(0, 1), list.GetCheckbox(0, 2), list.GetCheckbox(1, 2)}),
       ElementsAre(1, -1, 0, 1));

@@ -61,12 +61,16 @@ struct Win32List : Readable<ui::Win32List> {
 struct Win32CheckList : ui::Win32CheckList {
   explicit Win32CheckList(HWND handle) : ui::Win32CheckList(handle), list(handle) {}
   [[nodiscard]] int GetItemCount() const { return list.GetItemCount(); }
-  [[nodiscard]] CString GetItemText(int row, int column) const { return list.GetItemText(row, column); }
+  [[nodiscard]] CString GetItemText(int row, int column) const {
+    const CString shown = list.GetItemText(row, column);
+    return shown.GetString() + (column > 0 ? mark_of(shown.view()).size() : 0);
+  }
   [[nodiscard]] int GetItemData(int row) const { return static_cast<int>(list.GetItemData(row)); }
   [[nodiscard]] int GetCheckbox(int row, int column) const {
     if (column == 0) return list.GetCheck(row) ? 1 : 0;
-    const CString text = GetItemText(row, column);
-    return text == checked_text ? 1 : text == unchecked_text ? 0 : -1;
+    const CString shown = list.GetItemText(row, column);
+    const std::string_view mark = mark_of(shown.view());
+    return mark.empty() ? -1 : mark == checked_mark ? 1 : 0;
   }
   Win32List list;
 };
