@@ -43,11 +43,19 @@ std::optional<int> first_number(Connection& connection, FailureLog log, SqlTempl
   return std::nullopt;
 }
 
+/// Whether a statement gives at least one row; none on failure, for whom that is not the same as no row.
+template <class... Values>
+std::optional<bool> look_for_row(Connection& connection, FailureLog log, SqlTemplateFor<Values...> sql,
+                                 const Values&... values) {
+  Rows rows = query(connection, log, sql, values...);
+  const bool found = rows.begin() != rows.end();
+  return rows.ok() ? std::optional(found) : std::nullopt;
+}
+
 /// Whether a statement gives at least one row; false on failure.
 template <class... Values>
 bool has_row(Connection& connection, FailureLog log, SqlTemplateFor<Values...> sql, const Values&... values) {
-  Rows rows = query(connection, log, sql, values...);
-  return rows.begin() != rows.end();
+  return look_for_row<Values...>(connection, log, sql, values...).value_or(false);
 }
 
 /// How many rows a statement gives; 0 on failure.

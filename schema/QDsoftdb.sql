@@ -63,8 +63,9 @@ CREATE TABLE QD_Policy_RemoveDev (
 
 -- Antivirus policies of clients.
 CREATE TABLE QD_Policy_RemoveAntiVirus (
-  ID   INT NOT NULL AUTO_INCREMENT,
-  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ID     INT NOT NULL AUTO_INCREMENT,
+  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  nState INT NOT NULL DEFAULT 0,
   PRIMARY KEY (ID),
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
@@ -155,10 +156,14 @@ CREATE TABLE QD_sys_Leader (
 
 -- Uses of removable storage, file operations, warnings: by client.
 CREATE TABLE QD_RemoveRecord_DevLog (
-  ID   INT NOT NULL AUTO_INCREMENT,
-  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ID         INT          NOT NULL AUTO_INCREMENT,
+  HDID       INT          NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  DevName    VARCHAR(255) NOT NULL DEFAULT '',
+  SysAccount VARCHAR(64)  NOT NULL DEFAULT '',  -- of the client's operating system
+  nTime      DATETIME     NOT NULL DEFAULT '2000-01-01',
   PRIMARY KEY (ID),
-  KEY by_client (HDID)
+  KEY by_client (HDID, nTime),
+  KEY by_time (nTime)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 CREATE TABLE QD_RemoveRecord_FileOp (
   ID   INT NOT NULL AUTO_INCREMENT,
@@ -193,7 +198,7 @@ CREATE TABLE QD_Policy_RemoveReg (
   DevKey    VARCHAR(255) NOT NULL DEFAULT '',
   DevSize   INT          NOT NULL DEFAULT 0,  -- megabytes
   Remark    VARCHAR(255) NOT NULL DEFAULT '',
-  DevLevels INT          NOT NULL DEFAULT 0,
+  DevLevels INT          NOT NULL DEFAULT 0,  -- class: 0 A, 1 B, 2 high
   PRIMARY KEY (ID),
   KEY by_level (DevLevels),
   KEY by_leader (LeaderID)

@@ -33,6 +33,7 @@
 #include "consoledb/lists.h"
 #include "consoledb/org.h"
 #include "consoledb/packet.h"
+#include "consoledb/policy.h"
 #include "consoledb/serverlink.h"
 #include "consoledb/session.h"
 #include "consoledb/tree_walk.h"

@@ -45,6 +45,7 @@ std::FILE* open_to_append(const char* path) noexcept {
 }
 std::FILE* open_to_replace(const char* path) noexcept { return std::fopen(path, "w+b"); }
 std::FILE* open_to_write(const char* path) noexcept { return std::fopen(path, "wb"); }
+std::FILE* open_to_read(const char* path) noexcept { return std::fopen(path, "rb"); }
 
 std::string path_beside_program(std::string_view file_name) {
   std::wstring folder = program_path();
