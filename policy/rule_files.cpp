@@ -70,12 +70,14 @@ void write_rules(CFile& file, bool of_department, int id) {
   constexpr FailureLog rights_log = "Console!WriteRule  ";
   constexpr FailureLog antivirus_log = "Console!WriteRule1  ";
   if (of_department) {
+    // Both tables have an HDID, so the server takes the name only with its table's.
     write_rights(file, rights_log,
-                 "select HDID,DevID,RegCreat,RegRead,RegWrite,RegRename,RegDel from QD_Policy_RemoveDev,QD_client_Info "
+                 "select QD_Policy_RemoveDev.HDID,DevID,RegCreat,RegRead,RegWrite,RegRename,RegDel from "
+                 "QD_Policy_RemoveDev,QD_client_Info "
                  "where QD_client_Info.HDID=QD_Policy_RemoveDev.HDID and QD_client_Info.DepNameID=%d",
                  id);
     write_antivirus_rules(file, antivirus_log,
-                          "select HDID from QD_Policy_RemoveAntiVirus,QD_client_Info where "
+                          "select QD_Policy_RemoveAntiVirus.HDID from QD_Policy_RemoveAntiVirus,QD_client_Info where "
                           "QD_client_Info.HDID=QD_Policy_RemoveAntiVirus.HDID and QD_client_Info.DepNameID=%d",
                           id);
   } else {

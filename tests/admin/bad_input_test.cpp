@@ -1,6 +1,6 @@
 /// @file
-/// What the exports over accounts, the organisation and chats do when their tables are gone and when they are given
-/// nulls.
+/// What the exports over accounts, the organisation, chats and policies do when their tables are gone and when they are
+/// given nulls.
 
 #include <functional>
 
@@ -8,7 +8,9 @@
 #include "consoledb/audit.h"
 #include "consoledb/clientsvc.h"
 #include "consoledb/org.h"
+#include "consoledb/policy.h"
 #include "tests/support/export_test.h"
+#include "ui/memory/check_list.h"
 
 namespace consoledb::test {
 namespace {
@@ -37,6 +39,16 @@ class BadInput : public ExportTest {
   }
   void fill_panel() { update_filter_user_panel(&combo, &combo, &combo); }
 
+  int read_device(CString* remark) { return get_qd_rmvreg_clt_inf(1, &n[0], &n[0], &n[0], &text, remark); }
+  int read_audit(int* chat) { return get_record_plc(1, &n[0], &n[0], &n[0], &n[0], &n[0], &n[0], chat); }
+
+  struct : ClientRightsArray {
+    void Add(const ClientRights& /*rights*/) override {}
+  } rights;
+  struct : CFile {
+    void Write(const void* /*bytes*/, unsigned /*count*/) override {}
+  } file;
+  ui::MemoryCheckList checks;
   ui::MemoryTree tree;
   ui::MemoryList list{std::vector<CString>(8)};
   ui::MemoryCombo combo;
@@ -147,6 +159,52 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
        [&] { UserBaseInfoList_Init_j(1, &list); }},
       {"CSecLayoutAddDlg::InsertDep", {"  "}, [&] { update_dept_tree_j(nullptr, 1, &tree); }},
       {"CFileDispatchAddDlg::InsertUser", {"  "}, [&] { update_user_tree_j(nullptr, 1, &tree); }},
+
+      {"CEditUDiskInfDlg::Init(CString sqlstring)",
+       {"  "},
+       [&] { init_udisk_policy_inf(&list, "select 1 from QD_Policy_RemoveReg"); }},
+      {"CEditUDiskInfDlg::OnButtonDel()", {"     "}, [] { EXPECT_EQ(del_udisk_plc_inf(1), 0); }},
+      {"CEditRegInfoDlg::OnInitDialog()", {"  "}, [&] { EXPECT_EQ(read_device(&text), 0); }},
+      {"CEditRegInfoDlg::OnOK()", {"   "}, [] { update_qd_plc_rmvreg("", "", 1, 1, 1, 1); }},
+      {"CRegDevWizard4Dlg::SaveRegInfo()", {"   "}, [] { EXPECT_EQ(save_reg_inf(1, 1, 1, 1, 1, 1, "", "", ""), 0); }},
+      {"CUDiskUsrSetDlg::ShowUserPolicy", {"  "}, [&] { EXPECT_EQ(set_list_usr_diskplc(1, &rights), 0); }},
+      {"CUDiskUsrSetDlg::OnButSave()", {"    "}, [] { EXPECT_EQ(save_udisk_use_plc_byid(1, 1, 1, 1, 1, 1), 0); }},
+      {"CUDiskUsrSetDlg::OnButDel()", {"   "}, [] { del_udisk_use_plc_byid(1); }},
+      {"CUdiskUseLogDlg::Init(int nType)", {"  "}, [&] { init_list_udisk_uselog(&list, ""); }},
+      {"CUdiskUseLogDlg::OnMenuitSeclect()",
+       {"  "},
+       [&] { filter_udisk_use_log(&list, "select 1 from QD_RemoveRecord_DevLog"); }},
+      {"CPieBarPicDlg::HDIDtoName", {"  "}, [] { EXPECT_EQ(strhdid_to_name("1"), ""); }},
+      {"CEditUDiskInfDlg::OnFilter() 1", {"  "}, [&] { set_combo_leader_all(&combo); }},
+      {"CEditUDiskInfDlg::OnFilter()", {"   "}, [&] { set_combo_dep_all(&combo); }},
+      {"CEditRegInfoDlg::OnInitDialog()1", {"  "}, [&] { set_combo_dep_byid(&combo, 1); }},
+      {"CEditRegInfoDlg::OnInitDialog()3", {"  "}, [&] { set_combo_leader_byid(&combo, 1); }},
+      {"CEditRegInfoDlg::OnInitDialog()2", {"  "}, [&] { set_combo_seclevel_byid(&combo, 1); }},
+      {"CRegDevWizard2Dlg::OnInitDialog()2", {"  "}, [&] { set_combo_seclevel_all(&combo); }},
+      {"CUDiskUsrSetDlg::OnInitDialog()", {"  "}, [&] { set_cb_udisk_dep_all(&combo); }},
+      {"CUDiskUsrSetDlg::OnSelchangeComboDep()", {"  "}, [&] { set_cb_usr_bydepid(&combo, 1); }},
+      {"CUdiskUseLogDlg::OnInitDialog()", {"  "}, [&] { set_cb_dep_by_accounttype(&combo); }},
+      {"CUdiskUseLogDlg::OnInitDialog() 1", {"  "}, [&] { set_cb_usr_by_accounttype(&combo); }},
+      {"set_record_plc", {"   "}, [] { set_record_plc(1, 1, 1, 1, 1, 1, 1, 1); }},
+      {"get_record_plc", {"  "}, [&] { EXPECT_EQ(read_audit(&n[0]), 0); }},
+      {"show_dep_audit_plc", {"  "}, [&] { show_dep_audit_plc(&checks, 1); }},
+      {"CRecordPolicyForm::ShowChildDepPolicy(int nDep)", {"  "}, [&] { show_childdep_audit_plc(&checks, 1); }},
+      {"",
+       {"get_deps(int nDep)  ", "CRecordPolicyForm::ShowChildDepPolicy(int nDep)  "},
+       [&] { get_deps(&checks, 1); }},
+      {"CRegRemoveUsePolicyView::ShowDepPolicy",
+       {"1  qd_sys_department", "  qd_policy_removedev"},
+       [&] { show_dep_plc_recursion(&checks, "", 1, 1); }},
+      {"CSfilterSetView::GetAntiVirusState(int nHDID)", {"  "}, [] { EXPECT_EQ(get_antivirus_state(1), -1); }},
+      {"CSfilterSetView::SetAntiVirusState", {"  "}, [] { EXPECT_EQ(set_antivirus_state(1, 1), 0); }},
+      {"CSfilterSetView::ShowPolicy",
+       {"  "},
+       [&] { set_xlist_usr_plc(&checks, "", "select HDID from QD_client_Info"); }},
+      {"CSfilterSetView::ShowChildDepPolicy", {"  "}, [&] { set_xlist_child_dep_plc(&checks, 1, ""); }},
+      {"CSfilterSetView::", {"GetDep  ", "ShowChildDepPolicy  "}, [&] { get_deps_plc(&checks, 1, ""); }},
+      {"", {"WriteRule  ", "WriteRule1  "}, [&] { write_rule(&file, 1, 1); }},
+      {"ReadRule()", {"   "}, [] { read_rule("delete from QD_Policy_RemoveDev"); }},
+      {"", {}, [&] { EXPECT_EQ(isable_show_export_user(&selected()), 0); }},
   };
   alter_schema("drop table " + server.value("select group_concat(table_name) from information_schema.tables where "
                                             "table_schema='QDsoftdb' and table_name<>'QD_RemoveRecord_AdminOp'"));
@@ -225,6 +283,24 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CUserBaseInfoList::Init(0)   ", [] { UserBaseInfoList_Init_j(1, nullptr); }},
       {"CSecLayoutAddDlg::InsertDep   ", [] { update_dept_tree_j(nullptr, 1, nullptr); }},
       {"CFileDispatchAddDlg::InsertUser   ", [] { update_user_tree_j(nullptr, 1, nullptr); }},
+
+      {"CEditUDiskInfDlg::Init(CString sqlstring)   ", [] { init_udisk_policy_inf(nullptr, ""); }},
+      {"CEditRegInfoDlg::OnInitDialog()   ", [&] { EXPECT_EQ(read_device(nullptr), 0); }},
+      {"CUDiskUsrSetDlg::ShowUserPolicy   ", [] { EXPECT_EQ(set_list_usr_diskplc(1, nullptr), 0); }},
+      {"CUdiskUseLogDlg::Init(int nType)   ", [] { init_list_udisk_uselog(nullptr, ""); }},
+      {"CUdiskUseLogDlg::OnMenuitSeclect()   ", [] { filter_udisk_use_log(nullptr, ""); }},
+      {"CEditUDiskInfDlg::OnFilter() 1   ", [] { set_combo_leader_all(nullptr); }},
+      {"CUDiskUsrSetDlg::OnSelchangeComboDep()   ", [] { set_cb_usr_bydepid(nullptr, 1); }},
+      {"CUdiskUseLogDlg::OnInitDialog() 1   ", [] { set_cb_usr_by_accounttype(nullptr); }},
+      {"get_record_plc   ", [&] { EXPECT_EQ(read_audit(nullptr), 0); }},
+      {"show_dep_audit_plc   ", [] { show_dep_audit_plc(nullptr, 1); }},
+      {"CRecordPolicyForm::ShowChildDepPolicy(int nDep)   ", [] { show_childdep_audit_plc(nullptr, 1); }},
+      {"get_deps(int nDep)   ", [] { get_deps(nullptr, 1); }},
+      {"CRegRemoveUsePolicyView::ShowDepPolicy   ", [] { show_dep_plc_recursion(nullptr, "", 1, 1); }},
+      {"CSfilterSetView::ShowPolicy   ", [] { set_xlist_usr_plc(nullptr, "", ""); }},
+      {"CSfilterSetView::ShowChildDepPolicy   ", [] { set_xlist_child_dep_plc(nullptr, 1, ""); }},
+      {"CSfilterSetView::GetDep   ", [] { get_deps_plc(nullptr, 1, ""); }},
+      {"WriteRule1   ", [] { write_rule(nullptr, 0, 1); }},
   };
   for (const auto& c : cases) {
     c.call();

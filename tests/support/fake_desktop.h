@@ -33,6 +33,13 @@ class FakeDesktop : public Desktop {
     std::strncpy(buffer, text.c_str(), static_cast<std::size_t>(size));  // does not terminate what it cuts
     return static_cast<int>(text.size());
   }
+  int ask_for_file(FileChoice choice, const char* filter, CString* path) override {
+    if (throws) throw std::runtime_error("no screen");
+    note(shown, (choice == FileChoice::to_save ? "save|" : "open|") + std::string(filter));
+    if (file.empty()) return file_dialog::cancelled;
+    *path = file.c_str();
+    return file_dialog::ok;
+  }
   void* find_window(const char* caption) override {
     tell("find_window");
     const std::lock_guard lock(mutex_);
@@ -72,7 +79,8 @@ class FakeDesktop : public Desktop {
     }
   }
 
-  std::vector<std::string> shown;         ///< boxes, forwarded messages, and what became of the window
+  std::vector<std::string> shown;         ///< boxes, file dialogs, forwarded messages, and what became of the window
+  std::string file;                       ///< that file dialogs choose; empty: they are cancelled
   std::vector<std::string> debug_texts;   ///< for developers
   std::string window;                     ///< the caption of the only window
   std::atomic<bool> window_stays = true;  ///< whether it is still there once it was found
