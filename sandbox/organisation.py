@@ -52,8 +52,7 @@ class Organisation:
                          'DepNameID,SecType,dutyID,Clientstate) '
                          f'VALUES{",".join(rows)}')
         hdids = range(FIRST_HDID, FIRST_HDID + self.clients)
-        for table, column, share in (('QD_Policy_RemoveDev', 'HDID', 0.2), ('QD_Policy_RemoveAntiVirus', 'HDID', 0.1),
-                                     ('SEC_POLICY_DEPLOY', 'UID', 0.15)):
+        for table, column, share in (('QD_Policy_RemoveAntiVirus', 'HDID', 0.1), ('SEC_POLICY_DEPLOY', 'UID', 0.15)):
             chosen = sorted(self.random.sample(hdids, int(self.clients * share)))
             for rows in chunks(f'({hdid})' for hdid in chosen):
                 yield done, f'INSERT INTO {table}({column}) VALUES{",".join(rows)}'

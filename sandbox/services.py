@@ -1,4 +1,4 @@
-"""What clients are ordered: network settings, files that are sent to them, and policies of every kind."""
+"""What clients are ordered: network settings, files that are sent to them, and policies of most kinds."""
 import datetime
 import ipaddress
 
@@ -7,13 +7,12 @@ from organisation import FIRST_HDID, insert
 FILES = [('安全补丁.exe', 1, '请立即安装', '/quiet'), ('放假通知.doc', 2, '请全体员工阅读', ''), ('字体.zip', 0, '', '')]
 TASKS = [('ProTask', '禁止游戏程序'), ('WebTask', '只许访问内网'), ('FlowTask', '限速 2MB/s'), ('FireWallTask', '关闭共享端口'),
          ('ConnectGuard', '禁止无线上网'), ('ProcessGuard', '必须运行杀毒软件')]
-DEVICES = ['财务部加密U盘', '研发部资料盘']
 DOCUMENT_POLICIES = ['设计图纸加密', '办公文档加密']
 SHARE = 0.3
 
 
 class Services:
-    """The first client has a policy of every kind, others have some; the same seed gives the same orders."""
+    """The first client has a policy of each of these kinds, others have some; the same seed gives the same orders."""
 
     def __init__(self, clients, random, now=None):
         self.clients = range(FIRST_HDID, FIRST_HDID + clients)
@@ -52,16 +51,9 @@ class Services:
                           for hdid in self.some_clients()])
         yield self.flags('QD_Policy_DevMan', 'CDROM,VCARD,bluetooth,Port1394,USB,DevM,TaskM,AddPrint,IPMAC')
         yield self.flags('QD_Policy_Sys_Man', 'LockPc,LockReg,DisInstall')
-        yield self.flags('QD_Policy_Record', 'FileOp,ProgrameRun,PrintOp,Screen,Web,Email,Chat')
         yield f'INSERT INTO QD_Policy_Isoalation(HDID,nState) VALUES({FIRST_HDID},0)'
-        for table in ('QD_Policy_IDentity', 'QD_Policy_RemoveSet'):
-            yield insert(f'{table}(HDID,nState)', [(hdid, 0 if hdid == FIRST_HDID else self.random.choice((0, 1, 2)))
-                                                   for hdid in self.some_clients()])
-        for device, name in enumerate(DEVICES, start=1):
-            yield insert('QD_Policy_RemoveReg(ID,DevName)', [(device, name)])
-            yield insert('QD_Policy_RemoveDev(HDID,DevID,RegCreat,RegRead,RegWrite,RegRename,RegDel)',
-                         [(hdid, device, *(self.random.randint(0, 1) for _ in range(5)))
-                          for hdid in self.some_clients()])
+        yield insert('QD_Policy_IDentity(HDID,nState)',
+                     [(hdid, 0 if hdid == FIRST_HDID else self.random.choice((0, 1, 2))) for hdid in self.some_clients()])
         for policy, name in enumerate(DOCUMENT_POLICIES, start=1):
             yield insert('SEC_POLICY(ID,PolicyName)', [(policy, name)])
             yield insert('SEC_POLICY_DEPLOY(UID,PolicyID)', [(hdid, policy) for hdid in self.some_clients()])
