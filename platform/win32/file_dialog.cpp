@@ -51,7 +51,7 @@ int show_file_dialog(FileChoice choice, const char* filter, CString& path) {
   dialog.lpstrFilter = kinds.c_str();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = longest_path;
-  dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   const BOOL chosen = choice == FileChoice::to_save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
   if (!chosen && CommDlgExtendedError() != 0) throw std::runtime_error("the file dialog fails");
   if (!chosen) return file_dialog::cancelled;

@@ -44,6 +44,47 @@ TEST(Desktop, MessageBoxesAreTheSystemsOwn) {
   }
 }
 
+/// Waits for the file dialog, types a name and presses a button.
+void answer_file_dialog(const char* name, int button) {
+  HWND box = nullptr;
+  DWORD process = 0;
+  do {
+    Sleep(10);
+    box = FindWindowExA(nullptr, box, "#32770", nullptr);
+    GetWindowThreadProcessId(box, &process);
+  } while (box == nullptr || process != GetCurrentProcessId());
+  constexpr int name_item = 0x47C;
+  HWND edit = nullptr;
+  while ((edit = FindWindowExA(FindWindowExA(GetDlgItem(box, name_item), nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                               nullptr)) == nullptr)
+    Sleep(10);
+  while (!IsWindowVisible(edit)) Sleep(10);
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+  PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+}
+
+TEST(Desktop, FileDialogsAreTheSystemsOwnAndLeaveTheWorkingDirectory) {
+  char directory[MAX_PATH] = "";
+  GetCurrentDirectoryA(sizeof directory, directory);
+  const struct {
+    FileChoice choice;
+    int button;
+    const char* path;
+  } cases[] = {{FileChoice::to_save, file_dialog::ok, "c:\\windows\\temp\\rules of 慭.plo"},
+               {FileChoice::to_open, file_dialog::ok, "c:\\windows\\win.ini"},
+               {FileChoice::to_open, file_dialog::cancelled, "unchanged"}};
+  for (const auto& c : cases) {
+    CString path = "unchanged";
+    std::thread user(answer_file_dialog, c.path, c.button);
+    EXPECT_EQ(platform::default_desktop().ask_for_file(c.choice, "策略文件 (*.plo)|*.plo|", &path), c.button);
+    user.join();
+    EXPECT_EQ(path, c.path);
+    char after[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof after, after);
+    EXPECT_STREQ(after, directory);
+  }
+}
+
 TEST(Desktop, WindowsAreTheSystemsOwn) {
   Desktop& desktop = platform::default_desktop();
   const HWND window = CreateWindowA("STATIC", "备份文件正在传输", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
