@@ -43,10 +43,14 @@ CONSOLEDB_EXPORT int save_reg_inf(int id, int depId, int secLevels, int leaderId
 
 /// What a client may do on a registered device: 1 or 0 each.
 struct ClientRights {
-  int id;          ///< of the record
-  CString user;    ///< the client's user name
-  CString device;  ///< the device's name
-  int create, read, write, rename, del;
+  int id;              ///< of the record
+  CString user;        ///< the client's user name
+  CString device;      ///< the device's name
+  int create;          ///< files may be created
+  int read;            ///< and read
+  int write;           ///< and written
+  int rename;          ///< and renamed
+  int del;             ///< and deleted
   std::intptr_t data;  ///< the record's ID once more, as a row's data
 };
 
