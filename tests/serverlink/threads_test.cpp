@@ -7,6 +7,7 @@
 #include "footprint.h"
 #include "platform/listener.h"
 #include "platform/local_time.h"
+#include "platform/never_destroyed.h"
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "tests/support/link_test.h"
@@ -94,7 +95,8 @@ TEST_F(LinkThreads, TheStatusFollowsTheServer) {
 }
 
 TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
-  StuckDesktop& stuck = *new StuckDesktop;
+  static const platform::NeverDestroyed<StuckDesktop> desktop;
+  StuckDesktop& stuck = *desktop;
   db.desktop = &stuck;
   ServerSide peer = connected();
   ASSERT_EQ(start_recv_thread(), 1);
@@ -112,7 +114,8 @@ TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
 
 TEST_F(LinkThreads, NothingIsLeftOfManyStops) {
   serverlink::limits().stop = test::milliseconds_before_force;
-  StuckDesktop& stuck = *new StuckDesktop;
+  static const platform::NeverDestroyed<StuckDesktop> desktop;
+  StuckDesktop& stuck = *desktop;
   db.desktop = &stuck;
   struct Case {
     const char* description;
