@@ -4,6 +4,7 @@
 /// Rows of a result as rows of a report list.
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -75,9 +76,10 @@ int insert_rows(CListCtrl& list, const ListLayout& layout, FailureLog log, SqlTe
 
 /// Hands the selected rows to `remove`, the first one each time, for as long as one goes: a control that keeps its row
 /// would have it deleted again and again.
+/// @param most how many at most, since a control may select further rows while some go
 template <class Remove>
-void remove_selected_rows(CListCtrl& list, Remove&& remove) {
-  for (int row = list.GetNextSelectedItem(-1); row >= 0; row = list.GetNextSelectedItem(-1)) {
+void remove_selected_rows(CListCtrl& list, Remove&& remove, int most = std::numeric_limits<int>::max()) {
+  for (int row = list.GetNextSelectedItem(-1); row >= 0 && most-- > 0; row = list.GetNextSelectedItem(-1)) {
     const int rows_before = list.GetItemCount();
     remove(row);
     if (list.GetItemCount() >= rows_before) break;

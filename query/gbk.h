@@ -29,4 +29,15 @@ inline CString doubled_backslashes(const CString& text) {
   return CString(std::move(doubled));
 }
 
+/// Whether the last character of a text is a backslash.
+inline bool ends_in_backslash(const CString& text) {
+  bool ends = false;
+  for (const char* at = text.GetString(); *at != '\0'; ++at) {
+    const bool pair = is_gbk_pair(at[0], at[1]);
+    ends = !pair && *at == '\\';
+    if (pair) ++at;
+  }
+  return ends;
+}
+
 }  // namespace consoledb

@@ -47,10 +47,18 @@ CREATE TABLE QD_sys_AccountMan_Power (
 
 -- Rights of clients on removable storage.
 CREATE TABLE QD_Policy_RemoveDev (
-  ID   INT NOT NULL AUTO_INCREMENT,
-  HDID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  ID        INT NOT NULL AUTO_INCREMENT,
+  HDID      INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  DevID     INT NOT NULL DEFAULT 0,  -- QD_Policy_RemoveReg.ID
+  RegCreat  INT NOT NULL DEFAULT 0,  -- 1: may create files, and so on
+  RegRead   INT NOT NULL DEFAULT 0,
+  RegWrite  INT NOT NULL DEFAULT 0,
+  RegRename INT NOT NULL DEFAULT 0,
+  RegDel    INT NOT NULL DEFAULT 0,
+  pState    INT NOT NULL DEFAULT 0,  -- 0: to be deployed, 2: deleted
   PRIMARY KEY (ID),
-  KEY by_client (HDID)
+  KEY by_client (HDID, DevID),
+  KEY by_device (DevID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- Antivirus policies of clients.
@@ -63,10 +71,12 @@ CREATE TABLE QD_Policy_RemoveAntiVirus (
 
 -- Document-security policies in force on a client or a department.
 CREATE TABLE SEC_POLICY_DEPLOY (
-  ID  INT NOT NULL AUTO_INCREMENT,
-  UID INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
+  ID       INT NOT NULL AUTO_INCREMENT,
+  UID      INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
+  PolicyID INT NOT NULL DEFAULT 0,  -- SEC_POLICY.ID
+  state    INT NOT NULL DEFAULT 0,
   PRIMARY KEY (ID),
-  KEY by_target (UID)
+  KEY by_target (UID, PolicyID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- The console's accounts. Names and passwords are bytes, so that every one of them counts where they are compared, a
@@ -415,4 +425,188 @@ CREATE TABLE QD_Get_Print_File (
   FileContent LONGBLOB,
   PRIMARY KEY (ID),
   KEY by_job (ProjectID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The network settings that clients are to apply, one row a client, which the module changes and never inserts. Each
+-- Changed… tells whether the value beside it is to be applied. Addresses are signed numbers, the first octet the most
+-- significant byte.
+CREATE TABLE QD_client_NetSet (
+  HDID             INT          NOT NULL,
+  PcName           VARCHAR(255) NOT NULL DEFAULT '',
+  ChangedName      INT          NOT NULL DEFAULT 0,
+  IPAuto           INT          NOT NULL DEFAULT 1,  -- 1 automatic, 0 fixed
+  ChangedIPA       INT          NOT NULL DEFAULT 0,
+  IP               INT          NOT NULL DEFAULT 0,
+  ChangedIP        INT          NOT NULL DEFAULT 0,
+  IPMASK           INT          NOT NULL DEFAULT 0,
+  ChangedIPMask    INT          NOT NULL DEFAULT 0,
+  IPGateway        INT          NOT NULL DEFAULT 0,
+  ChangedIPGateway INT          NOT NULL DEFAULT 0,
+  DNSAuto          INT          NOT NULL DEFAULT 1,  -- 1 automatic, 0 fixed
+  ChangedDnsAuto   INT          NOT NULL DEFAULT 0,
+  DNS1             INT          NOT NULL DEFAULT 0,
+  ChangedDNS1      INT          NOT NULL DEFAULT 0,
+  DNS2             INT          NOT NULL DEFAULT 0,
+  ChangedDNS2      INT          NOT NULL DEFAULT 0,
+  Reboot           INT          NOT NULL DEFAULT 0,  -- 1: restarts once it has applied them
+  PRIMARY KEY (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Files that are sent to clients. FileName and FilePatch name a task.
+CREATE TABLE QD_Policy_Dispatch_FILE_TASK (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  FileName   VARCHAR(255)  NOT NULL DEFAULT '',
+  FilePatch  VARCHAR(512)  NOT NULL DEFAULT '',  -- the file's path
+  OpType     INT           NOT NULL DEFAULT 0,   -- what the client does with it: 0 nothing, 1 and 2 open it
+  bTip       INT           NOT NULL DEFAULT 0,   -- 1: the client shows TipMess
+  TipMess    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  szParam    VARCHAR(512)  NOT NULL DEFAULT '',
+  bOpenPath  INT           NOT NULL DEFAULT 0,   -- 1: the client opens the folder
+  bSave      INT           NOT NULL DEFAULT 0,   -- 1: the client saves the file in szSavePath
+  szSavePath VARCHAR(512)  NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_file (FileName, FilePatch)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The clients that a file is sent to, each once a task.
+CREATE TABLE QD_Policy_Dispatch_FILE_ITEM (
+  ID      INT      NOT NULL AUTO_INCREMENT,
+  TaskID  INT      NOT NULL DEFAULT 0,  -- QD_Policy_Dispatch_FILE_TASK.ID
+  UID     INT      NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  bRec    INT      NOT NULL DEFAULT 0,  -- 1: received
+  RecDate DATETIME NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  UNIQUE KEY by_task (TaskID, UID),
+  KEY by_client (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Policies of clients. nState and iState are 2 where one is no longer in force.
+
+-- Orders of several kinds; those of PolicyType 110 have patches distributed.
+CREATE TABLE QD_Policy_CommonPolicy (
+  ID         INT NOT NULL AUTO_INCREMENT,
+  HDID       INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PolicyType INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, PolicyType)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Tasks that clients carry out.
+CREATE TABLE QD_Action_Policy (
+  ID       INT NOT NULL AUTO_INCREMENT,
+  HDID     INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  Type     INT NOT NULL DEFAULT 0,  -- which table PolicyID is of: 1 to 6, in the order below
+  PolicyID INT NOT NULL DEFAULT 0,
+  iState   INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, Type)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_ProTask (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_WebTask (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_FlowTask (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_FireWallTask (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_ConnectGuard (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE QD_Action_Policy_ProcessGuard (
+  ID       INT          NOT NULL AUTO_INCREMENT,
+  TaskName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- What clients may use of their devices; a flag that is not 0 forbids it, and IPMAC ties the two addresses together.
+CREATE TABLE QD_Policy_DevMan (
+  ID        INT NOT NULL AUTO_INCREMENT,
+  HDID      INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  CDROM     INT NOT NULL DEFAULT 0,
+  VCARD     INT NOT NULL DEFAULT 0,
+  bluetooth INT NOT NULL DEFAULT 0,
+  Port1394  INT NOT NULL DEFAULT 0,  -- 3G network cards
+  USB       INT NOT NULL DEFAULT 0,
+  DevM      INT NOT NULL DEFAULT 0,
+  TaskM     INT NOT NULL DEFAULT 0,
+  AddPrint  INT NOT NULL DEFAULT 0,
+  IPMAC     INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- What clients may do with their system; a flag that is not 0 locks or forbids it.
+CREATE TABLE QD_Policy_Sys_Man (
+  ID         INT NOT NULL AUTO_INCREMENT,
+  HDID       INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  LockPc     INT NOT NULL DEFAULT 0,
+  LockReg    INT NOT NULL DEFAULT 0,
+  DisInstall INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients whose identity is set as legitimate.
+CREATE TABLE QD_Policy_IDentity (
+  ID     INT NOT NULL AUTO_INCREMENT,
+  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  nState INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- What clients record, one row a client.
+CREATE TABLE QD_Policy_Record (
+  ID          INT NOT NULL AUTO_INCREMENT,
+  HDID        INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  FileOp      INT NOT NULL DEFAULT 0,
+  ProgrameRun INT NOT NULL DEFAULT 0,
+  PrintOp     INT NOT NULL DEFAULT 0,
+  Screen      INT NOT NULL DEFAULT 0,
+  Web         INT NOT NULL DEFAULT 0,
+  Email       INT NOT NULL DEFAULT 0,
+  Chat        INT NOT NULL DEFAULT 0,
+  iState      INT NOT NULL DEFAULT 0,  -- 0: to be deployed
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Which removable storage clients may use, one row a client: any, where nState is 0 or 1, or registered devices alone.
+CREATE TABLE QD_Policy_RemoveSet (
+  ID     INT NOT NULL AUTO_INCREMENT,
+  HDID   INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  nState INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (HDID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Document-security policies.
+CREATE TABLE SEC_POLICY (
+  ID           INT          NOT NULL AUTO_INCREMENT,
+  PolicyName   VARCHAR(255) NOT NULL DEFAULT '',
+  ProcName     VARCHAR(255) NOT NULL DEFAULT '',
+  HardExt      VARCHAR(255) NOT NULL DEFAULT '',
+  EncExt       VARCHAR(255) NOT NULL DEFAULT '',
+  PolicyLevel  INT          NOT NULL DEFAULT 0,
+  PolicySortID INT          NOT NULL DEFAULT 0,
+  PassExt      VARCHAR(255) NOT NULL DEFAULT '',
+  PassPath     VARCHAR(255) NOT NULL DEFAULT '',
+  EncFlag      INT          NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_sort (PolicySortID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

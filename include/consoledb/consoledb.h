@@ -24,6 +24,7 @@
 
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"
+#include "consoledb/clientsvc.h"
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"

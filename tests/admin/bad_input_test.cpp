@@ -6,6 +6,7 @@
 
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"
+#include "consoledb/clientsvc.h"
 #include "consoledb/org.h"
 #include "tests/support/export_test.h"
 
@@ -27,11 +28,19 @@ class BadInput : public ExportTest {
   int save_account() { return save_system_account_inf(1, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "", "", n); }
   int read_client() { return get_client_inf(1, &text, &text, &text, &text, &n[0], &n[0], &n[0]); }
   int edit_client() { return update_user_inf_edit(1, &text, &text, &text, &text, &combo, &combo, &combo); }
+  static void save_settings(const char* pc) { save_net_inf_j(pc, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1); }
+  void show_dispatch(CListCtrl* recipients) {
+    show_file_dispath_description(1, &text, &text, n, n, &text, &text, n, n, &text, recipients);
+  }
+  static int save_dispatch(CListCtrl* recipients) {
+    return save_file_dispathc_j("f", "p", "", "", "", 0, 0, 0, 0, 0, recipients);
+  }
   void fill_panel() { update_filter_user_panel(&combo, &combo, &combo); }
 
   ui::MemoryTree tree;
   ui::MemoryList list{std::vector<CString>(8)};
   ui::MemoryCombo combo;
+  NetSettings settings;
   CString text;
   int n[202] = {1};
   char buffer[600] = "kept";
@@ -119,6 +128,25 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
       {"CSoftWareListView::OnMenuDelete()",
        {"  qd_client_softinfo", "  1qd_client_softinfo", " 2 qd_client_softwarn"},
        [] { del_softinf_byid(1); }},
+
+      {"CNetSetFormView::ShowInfo", {"  "}, [&] { EXPECT_EQ(update_net_inf_j(1, &settings), 0); }},
+      {"CNetSetFormView::OnButSave()", {"   "}, [] { save_settings("pc"); }},
+      {"CFileDispatchView::Init()", {"  "}, [&] { update_file_dispatch(&list); }},
+      {"CFileDispatchView::GetRevAllNum", {"  "}, [] { EXPECT_EQ(Get_Rev_AllNum(1), "0/0"); }},
+      {"CFileDispatchTaskDlg::OnInitDialog()",
+       {"  qd_policy_dispatch_file_task", "1  qd_policy_dispatch_file_item"},
+       [&] { show_dispatch(&list); }},
+      {"CFileDispatchTaskDlg::OnButSave()", {"  ", "   ", "  "}, [&] { EXPECT_EQ(save_dispatch(&list), 2); }},
+      {"CFileDispatchView::OnMenuDelFileDispatch()",
+       {"   qd_policy_dispatch_file_task", " 1  qd_policy_dispatch_file_item"},
+       [&] { EXPECT_EQ(delete_file_dispatch_j(&selected()), 1); }},
+      {"CUserBaseInfoList::Init(",
+       {"0)  ", "1)  ", "2)  ", "3)  ", "4)  ", "5)  qd_policy_devman", "6)  qd_policy_sys_man",
+        "7)  qd_policy_isoalation", "7)  qd_policy_identity", "8)  qd_policy_record",
+        ")移动存储设置  qd_policy_removeset", "9)  qd_policy_removedev", ")10  sec_policy'"},
+       [&] { UserBaseInfoList_Init_j(1, &list); }},
+      {"CSecLayoutAddDlg::InsertDep", {"  "}, [&] { update_dept_tree_j(nullptr, 1, &tree); }},
+      {"CFileDispatchAddDlg::InsertUser", {"  "}, [&] { update_user_tree_j(nullptr, 1, &tree); }},
   };
   alter_schema("drop table " + server.value("select group_concat(table_name) from information_schema.tables where "
                                             "table_schema='QDsoftdb' and table_name<>'QD_RemoveRecord_AdminOp'"));
@@ -186,6 +214,17 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CRecordChatFormview::ShowPageMess   ", [] { show_page_msg(1, nullptr, "select 1"); }},
       {"CRecordChatFormview::OnButFind   ", [] { find_chat_msg_bysql("select 1", nullptr); }},
       {"CRecordClientWarnView::OnMenuitSeclect()   ", [&] { filter_clt_offlinercd(&list, 1, nullptr); }},
+
+      {"CNetSetFormView::ShowInfo   ", [] { EXPECT_EQ(update_net_inf_j(1, nullptr), 0); }},
+      {"CFileDispatchView::Init()    ", [] { update_file_dispatch(nullptr); }},
+      {"CFileDispatchTaskDlg::OnInitDialog()   ", [&] { show_dispatch(nullptr); }},
+      {"CFileDispatchTaskDlg::OnInitDialog()   ",
+       [&] { show_file_dispath_description(1, &text, &text, n, n, &text, &text, n, n, nullptr, &list); }},
+      {"CFileDispatchTaskDlg::OnButSave()   ", [&] { EXPECT_EQ(save_dispatch(nullptr), 2); }},
+      {"CFileDispatchView::OnMenuDelFileDispatch()   ", [] { EXPECT_EQ(delete_file_dispatch_j(nullptr), 0); }},
+      {"CUserBaseInfoList::Init(0)   ", [] { UserBaseInfoList_Init_j(1, nullptr); }},
+      {"CSecLayoutAddDlg::InsertDep   ", [] { update_dept_tree_j(nullptr, 1, nullptr); }},
+      {"CFileDispatchAddDlg::InsertUser   ", [] { update_user_tree_j(nullptr, 1, nullptr); }},
   };
   for (const auto& c : cases) {
     c.call();
