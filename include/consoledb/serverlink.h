@@ -73,8 +73,8 @@ class BackupTransfer {
 /// without the window there is none. The part that came stays. Failures leave the window open and are one line each in
 /// the error log: no connection within 5 s, a file that cannot be made, a size that is none or, in 32 bits, not
 /// positive; and behind the size no byte for 30 s, a connection that ended early, a file that cannot be written. The
-/// thread uses the desktop that is installed now; it stays valid until the transfer has ended. Transfers do not end with
-/// stop_recv_thread, but with the library.
+/// thread uses the desktop that is installed now; it stays valid until the transfer has ended. Transfers do not end
+/// with stop_recv_thread, but with the library.
 /// @param request two 32-bit values that the server is told, and behind them the path of the file to write,
 /// zero-terminated GBK. It is read before this returns.
 /// @return the transfer, null where it was not started (also logged)

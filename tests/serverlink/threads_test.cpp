@@ -7,7 +7,6 @@
 #include "footprint.h"
 #include "platform/listener.h"
 #include "platform/local_time.h"
-#include "platform/stop_signal.h"
 #include "serverlink/link.h"
 #include "serverlink/listeners.h"
 #include "tests/support/link_test.h"
@@ -28,10 +27,10 @@ struct StuckDesktop final : test::FakeDesktop {
     window = "w ";
     on_call = [this](std::string_view member) {
       if (member != "show_message_box" && member != "forward_message") return;
-      gate.clear();
       const int now = round;
+      test::rest_without_lock();
       inside = true;
-      while (now == round) gate.wait(1'000);
+      while (now == round) test::rest_without_lock();
     };
   }
   void await_receiver() const {
@@ -42,10 +41,8 @@ struct StuckDesktop final : test::FakeDesktop {
   void let_go() {
     inside = false;
     ++round;
-    gate.raise();
   }
 
-  platform::StopSignal gate;
   std::atomic<bool> inside = false;
   std::atomic<int> round = 0;
 };
@@ -72,7 +69,7 @@ TEST_F(LinkThreads, RunFromStartToStop) {
     EXPECT_EQ(start_recv_thread(), 1);
     EXPECT_EQ(db.recvThread, thread);
     EXPECT_EQ(header_of(peer.read(56)).command, 1000);  // one heartbeat: nothing was started twice
-    while (get_connect_status() != 1) rest();  // a stop may come between a heartbeat's send and its note
+    while (get_connect_status() != 1) rest();           // a stop may come between a heartbeat's send and its note
     EXPECT_LT(milliseconds_to_stop(), 900);
   }
   EXPECT_EQ(get_connect_status(), 1);
@@ -113,7 +110,7 @@ TEST_F(LinkThreads, AReceiverThatIsGivenUpDoesNothingMore) {
   EXPECT_THAT(desktop_.shown, testing::ElementsAre("102|for the next receiver"));
 }
 
-TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
+TEST_F(LinkThreads, NothingIsLeftOfManyStops) {
   serverlink::limits().stop = 20;
   StuckDesktop& stuck = *new StuckDesktop;
   db.desktop = &stuck;
@@ -126,8 +123,10 @@ TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
                         {"frozen in a receive", "", true},
                         {"inside a message box", message(111, 0, "")},
                         {"inside a message", message(102, 0, "x")}}) {
+    const bool by_force = c.frozen || !c.sent.empty();
+    const int stops = by_force ? test::stops_by_force : 100;
     std::ptrdiff_t handles = 0;
-    for (int round = 0; round <= 100; ++round) {
+    for (int round = 0; round <= stops; ++round) {
       if (round == 1) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the first receiver ends
         handles = test::handle_count();
@@ -141,7 +140,7 @@ TEST_F(LinkThreads, NothingIsLeftOfAHundredStops) {
       stuck.let_go();
       connect_system_svr("");
     }
-    if (c.frozen || !c.sent.empty()) handles += 100 * test::handles_lost_by_force;
+    if (by_force) handles += stops * test::handles_lost_by_force;
     for (int i = 0; i < 1000 && test::handle_count() > handles; ++i) rest();
     EXPECT_LE(test::handle_count(), handles) << c.description;
   }

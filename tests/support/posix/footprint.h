@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace consoledb::test {
 
@@ -30,6 +31,8 @@ inline std::ptrdiff_t mapping_count() {
 
 /// No thread is ended by force here.
 inline constexpr std::ptrdiff_t handles_lost_by_force = 0;
+inline constexpr int stops_by_force = 100;
+inline void rest_without_lock() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 inline void freeze(std::intptr_t /*thread*/) {}
 
 }  // namespace consoledb::test

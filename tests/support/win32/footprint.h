@@ -38,9 +38,16 @@ inline constexpr std::ptrdiff_t handles_lost_by_force = 1;
 inline constexpr std::ptrdiff_t handles_of_an_ended_thread = 1;
 inline std::ptrdiff_t mapping_count() { return 0; }
 
-/// Makes a thread one that only force can end, once it had the time to go where it waits.
+/// How many stops that end a thread by force a test may make: one that the system ends within the heap's lock takes the
+/// process with it.
+inline constexpr int stops_by_force = 10;
+
+/// Rests without a lock, so that a thread may be ended by force meanwhile.
+inline void rest_without_lock() { Sleep(10); }
+
+/// Makes a thread one that only force can end, once it had the time to go where it waits, also on a busy machine.
 inline void freeze(std::intptr_t thread) {
-  Sleep(20);
+  Sleep(200);
   SuspendThread(reinterpret_cast<HANDLE>(thread));
 }
 
