@@ -73,7 +73,7 @@ CREATE TABLE QD_Policy_RemoveAntiVirus (
 CREATE TABLE SEC_POLICY_DEPLOY (
   ID       INT NOT NULL AUTO_INCREMENT,
   UID      INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
-  PolicyID INT NOT NULL DEFAULT 0,  -- SEC_POLICY.ID
+  PolicyID INT NOT NULL DEFAULT 0,  -- SEC_POLICY.ID, 0: those in no category
   state    INT NOT NULL DEFAULT 0,
   PRIMARY KEY (ID),
   KEY by_target (UID, PolicyID)
@@ -595,7 +595,7 @@ CREATE TABLE QD_Policy_RemoveSet (
   KEY by_client (HDID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
--- Document-security policies.
+-- Document-security policies: a program, and which of its files are encrypted.
 CREATE TABLE SEC_POLICY (
   ID           INT          NOT NULL AUTO_INCREMENT,
   PolicyName   VARCHAR(255) NOT NULL DEFAULT '',
@@ -603,10 +603,42 @@ CREATE TABLE SEC_POLICY (
   HardExt      VARCHAR(255) NOT NULL DEFAULT '',
   EncExt       VARCHAR(255) NOT NULL DEFAULT '',
   PolicyLevel  INT          NOT NULL DEFAULT 0,
-  PolicySortID INT          NOT NULL DEFAULT 0,
+  PolicySortID INT          NOT NULL DEFAULT 0,  -- SEC_POLICY_M.ID, 0: in no category
   PassExt      VARCHAR(255) NOT NULL DEFAULT '',
   PassPath     VARCHAR(255) NOT NULL DEFAULT '',
   EncFlag      INT          NOT NULL DEFAULT 0,
   PRIMARY KEY (ID),
   KEY by_sort (PolicySortID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Encryption keys. A key is an opaque text, and all of its bytes count where it is compared.
+CREATE TABLE SEC_KEY (
+  ID       INT            NOT NULL AUTO_INCREMENT,
+  `Keys`   VARBINARY(512) NOT NULL DEFAULT '',
+  KEY_Name VARCHAR(255)   NOT NULL DEFAULT '',
+  REMARK   VARCHAR(255)   NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_key (`Keys`)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The key of each department.
+CREATE TABLE SEC_KEY_USE (
+  ID    INT NOT NULL AUTO_INCREMENT,
+  DEPID INT NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  KeyID INT NOT NULL DEFAULT 0,  -- SEC_KEY.ID
+  PRIMARY KEY (ID),
+  KEY by_department (DEPID, KeyID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Categories of document-security policies. (An index by name would give them in its order to whoever reads them all.)
+CREATE TABLE SEC_POLICY_M (
+  ID             INT          NOT NULL AUTO_INCREMENT,
+  PolicySortName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients with document-security policies of their own; all others inherit their department's.
+CREATE TABLE SEC_INHERIT_SET (
+  UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (UID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

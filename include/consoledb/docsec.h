@@ -1,0 +1,109 @@
+#pragma once
+
+/// @file
+/// Document security: encryption keys, encryption policies and what they are deployed to, the secure-application
+/// switches, approval templates and the requests that follow them, backed-up files and missing patches.
+///
+/// A `uid` is a department's ID or a client's HDID, whichever a thing is deployed to. Both stand in one column, so
+/// departments stay at or below 1000, and clients above: functions that walk a tree know clients by that.
+///
+/// Requests, keys, policies and templates belong to no department: they are shown and changed whatever the account may
+/// see. Every failure is logged; what a list or a tree holds by then stays.
+
+#include "consoledb/controls.h"
+#include "consoledb/cstring.h"
+#include "consoledb/export.h"
+
+namespace consoledb {
+
+// --- keys --------------------------------------------------------------------------------------------------------
+
+/// Empties the tree and fills it with all departments, as CSecKeyFormView_InsertDep. Reads QD_sys_DepartMent.
+CONSOLEDB_EXPORT void CSecKeyFormView_InitTree(CTreeCtrl* tree) noexcept;
+
+/// Appends all departments below `parentDepId` (0: all) under `parent`, each with image 0, its name and its ID as data.
+/// In a ring each department is inserted once. Reads QD_sys_DepartMent.
+CONSOLEDB_EXPORT void CSecKeyFormView_InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+
+/// Empties the list and fills it with all keys: name, remark; data: ID; in reverse order of the query. Those that the
+/// department has are checked; a look-up that fails leaves its row unchecked, and is not logged. Reads SEC_KEY, and
+/// SEC_KEY_USE on the auxiliary connection.
+CONSOLEDB_EXPORT void CSecKeyFormView_InitList(int depId, CListCtrl* list) noexcept;
+
+/// Gives a department a key in place of what it has. @return 1. Reads and writes SEC_KEY_USE.
+CONSOLEDB_EXPORT int CSecKeyFormView_Save(int depId, int keyId) noexcept;
+
+/// Stores a new key, whether or not there is one of its name or text. The text is opaque, and no message tells it.
+/// @return 0. Writes SEC_KEY.
+CONSOLEDB_EXPORT int save_sec_rule(CString name, CString key, CString remark) noexcept;
+
+/// Runs one line of a file of keys as it stands; results that it gives are read away. Writes SEC_KEY.
+CONSOLEDB_EXPORT void import_sec_file(CString statement) noexcept;
+
+// --- policies and categories -------------------------------------------------------------------------------------
+//
+// A policy names a program whose files are encrypted. It stands in a category, or in none (0). Items of trees have
+// image 0 and the category's or the policy's ID as data.
+
+/// Appends all categories, each with its policies below it. Reads SEC_POLICY_M, SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_InitTree(CTreeCtrl* tree) noexcept;
+/// Appends the policies of a category below its item. Reads SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_InsertPolicy(CTreeCtrl* tree, HTREEITEM category, int categoryId) noexcept;
+/// Appends all categories, for a picker. `lastItem` becomes the last item; without categories it stays.
+/// Reads SEC_POLICY_M.
+CONSOLEDB_EXPORT void CSecGroupTreeDlg_OnInitDialog(CTreeCtrl* tree, HTREEITEM* lastItem) noexcept;
+
+/// Creates a category, unless there is one of this name; nothing tells which. Reads and writes SEC_POLICY_M.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuNewSort(CString name) noexcept;
+/// Renames a category, whether or not there is another of this name. Writes SEC_POLICY_M.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuRename(CString name, int categoryId) noexcept;
+/// Deletes a category and, also where that failed, takes its policies out of it. Writes SEC_POLICY_M, SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuiDel(int categoryId) noexcept;
+/// Moves a policy into a category. Writes SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuMoveTo(int categoryId, int policyId) noexcept;
+
+/// Reads a policy for its dialog; no such policy leaves all outputs as they are. `shownId` becomes its ID.
+/// Reads SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnSelchangedTreePolicy(int policyId, CString* procName, CString* encExt,
+                                                            CString* hardExt, CString* name, int* shownId) noexcept;
+/// Creates a policy of level 1 in no category: encryption on, a blank as PassExt and as PassPath. Writes SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnButAdd(CString name, CString procName, CString hardExt, CString encExt) noexcept;
+/// Changes a policy. Writes SEC_POLICY.
+CONSOLEDB_EXPORT void CSecPolicyMDlg_OnButEdit(CString name, CString procName, CString hardExt, CString encExt,
+                                               int policyId) noexcept;
+
+// --- deployment of policies --------------------------------------------------------------------------------------
+
+/// Appends all departments below `parentDepId` (0: all) under `parent`, each with image 0, its name, its ID as data,
+/// its clients and then its sub-departments. A client has image 1, its user name (where that is empty: its PC name) and
+/// its HDID as data. All departments and clients are shown, whatever the account may see; in a ring each department is
+/// inserted once. Reads QD_sys_DepartMent, QD_client_Info.
+CONSOLEDB_EXPORT void CSecPolicyFormView_InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+
+/// Empties the tree and fills it with all categories and their policies, and at last "其他" (data: 0) with those that
+/// are in none, whatever failed before; all are expanded. Policies that are deployed to the department or client are
+/// checked, and "其他" where the policy 0 is; a look-up that fails leaves its item unchecked, and is not logged.
+/// Reads SEC_POLICY_M, SEC_POLICY, and SEC_POLICY_DEPLOY on the auxiliary connection.
+CONSOLEDB_EXPORT void CSecPolicyFormView_InitPolicyTree(CTreeCtrl* tree, int uid) noexcept;
+
+/// Whether a department (`isDepartment` not 0), or that of a client, has a key. @return 1 or 0; 0 also on failure.
+/// Reads SEC_KEY_USE, QD_client_Info.
+CONSOLEDB_EXPORT int CSecPolicyFormView_IsDepHaveKey(int id, int isDepartment) noexcept;
+/// Whether a client has policies of its own and does not inherit its department's. @return 1 or 0; 0 also on failure,
+/// which is not logged. Reads SEC_INHERIT_SET.
+CONSOLEDB_EXPORT int CSecPolicyFormView_IsInherit(int uid) noexcept;
+/// Lets the selected client have policies of its own; those that were deployed to it stay. (Where no item is selected,
+/// `uid` is 0; so below.) Reads and writes SEC_INHERIT_SET.
+CONSOLEDB_EXPORT void CSecPolicyFormView_OnMenuSetNinherit(CTreeCtrl* tree) noexcept;
+/// Lets the selected client inherit, and deletes what was deployed to it, also where the first of it failed.
+/// @return the data of the item above: its department; 0 where there is none and where an exception was caught.
+/// Writes SEC_INHERIT_SET, SEC_POLICY_DEPLOY.
+CONSOLEDB_EXPORT int CSecPolicyFormView_OnMenuSetInherit(CTreeCtrl* tree) noexcept;
+
+/// Takes all policies from a department or client. Saving a deployment is this, and then CSecPolicyFormView_Insert for
+/// each checked item. Writes SEC_POLICY_DEPLOY.
+CONSOLEDB_EXPORT void CSecPolicyFormView_Delete(int uid) noexcept;
+/// Deploys a policy to a department or client. @return 1. Writes SEC_POLICY_DEPLOY.
+CONSOLEDB_EXPORT int CSecPolicyFormView_Insert(int uid, int policyId) noexcept;
+
+}  // namespace consoledb
