@@ -45,7 +45,7 @@ int get_recordset_count(CString table) noexcept {
 }
 
 void execute_clear_sql_j0(CString sql) noexcept {
-  execute("Console!CSysDbClearForm     mysql_real_query  error:%s\n", "%s", Verbatim(sql));
+  execute_script_line("Console!CSysDbClearForm     mysql_real_query  error:%s\n", sql);
 }
 
 }  // namespace consoledb

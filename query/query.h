@@ -87,4 +87,10 @@ bool execute(StatementLine line, SqlTemplateFor<Values...> sql, const Values&...
   return execute<Values...>(main_db(), line, sql, values...);
 }
 
+/// Runs what a script or the console gives as it stands, up to its first zero byte; what rows it gives are read away.
+/// Otherwise as execute.
+inline bool execute_script_line(StatementLine line, const CString& sql) noexcept {
+  return execute(line, "%s", Verbatim(sql));
+}
+
 }  // namespace consoledb

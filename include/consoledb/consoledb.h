@@ -30,6 +30,7 @@
 #include "consoledb/desktop.h"
 #include "consoledb/docsec.h"
 #include "consoledb/export.h"
+#include "consoledb/file.h"
 #include "consoledb/lists.h"
 #include "consoledb/org.h"
 #include "consoledb/packet.h"
