@@ -62,8 +62,27 @@ int save_sec_rule(CString name, CString key, CString remark) noexcept {
   return 0;
 }
 
+void export_sec_file(CFile* file, CString sql) noexcept {
+  guarded_silently(false, [&] {
+    CFile& output = required(file);
+    const auto write_line = [&](const CString& line) {
+      output.Write(line.GetString(), static_cast<unsigned>(line.GetLength()));
+    };
+    Rows rows = query(main_db(), silent, "%s", Verbatim(sql));
+    CString line;
+    for (const auto& [key, name, remark] : rows.as<Text, Text, Text>()) {
+      line.Format("delete from SEC_KEY where SEC_KEY.`Keys`='%s'\r\n", key);
+      write_line(line);
+      line.Format("INSERT INTO SEC_KEY (SEC_KEY.`Keys`, KEY_Name, REMARK) VALUES ('%s','%s','%s')\r\n", key, name,
+                  remark);
+      write_line(line);
+    }
+    return true;
+  });
+}
+
 void import_sec_file(CString statement) noexcept {
-  execute("Console!CCreateKeyDlg::LeadSecRule  mysql_real_query error:%s\n", "%s", Verbatim(statement));
+  execute_script_line("Console!CCreateKeyDlg::LeadSecRule  mysql_real_query error:%s\n", statement);
 }
 
 }  // namespace consoledb

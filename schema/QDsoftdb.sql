@@ -642,3 +642,34 @@ CREATE TABLE SEC_INHERIT_SET (
   UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
   PRIMARY KEY (UID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The secure-application switches of departments and clients.
+CREATE TABLE SEC_APP_POLICY_DEPLOY (
+  UID                     INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
+  SecType                 INT NOT NULL DEFAULT 0,  -- the index of a security mode
+  EnCopy                  INT NOT NULL DEFAULT 0,
+  nHour                   INT NOT NULL DEFAULT 0,  -- hours
+  nMin                    INT NOT NULL DEFAULT 0,  -- minutes
+  ScreenSet               INT NOT NULL DEFAULT 0,  -- the index of a screen protection
+  SecICON                 INT NOT NULL DEFAULT 0,  -- 1: set; so for all below
+  SendFile                INT NOT NULL DEFAULT 0,
+  DecFile                 INT NOT NULL DEFAULT 0,
+  EnPower                 INT NOT NULL DEFAULT 0,
+  BatchDecFile            INT NOT NULL DEFAULT 0,
+  DisDelSecFile           INT NOT NULL DEFAULT 0,
+  MadeSendFile            INT NOT NULL DEFAULT 0,
+  NetWorkFileSec          INT NOT NULL DEFAULT 0,
+  vPrint                  INT NOT NULL DEFAULT 0,
+  rPrint                  INT NOT NULL DEFAULT 0,
+  `ReName`                INT NOT NULL DEFAULT 0,
+  CloseBatchSecFile       INT NOT NULL DEFAULT 0,
+  CloseBatchDecFileRecord INT NOT NULL DEFAULT 0,
+  state                   INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients with secure-application switches of their own; all others inherit their department's.
+CREATE TABLE SEC_APP_INHERIT_SET (
+  UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

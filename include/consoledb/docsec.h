@@ -13,6 +13,7 @@
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/export.h"
+#include "consoledb/file.h"
 
 namespace consoledb {
 
@@ -36,6 +37,12 @@ CONSOLEDB_EXPORT int CSecKeyFormView_Save(int depId, int keyId) noexcept;
 /// Stores a new key, whether or not there is one of its name or text. The text is opaque, and no message tells it.
 /// @return 0. Writes SEC_KEY.
 CONSOLEDB_EXPORT int save_sec_rule(CString name, CString key, CString remark) noexcept;
+
+/// Writes the keys that a query of the console's gives (text, name, remark) to a file, two lines each, which end in CR
+/// LF: one deletes the keys of this text, one inserts the key. Texts stand between their quotes as they are, so one
+/// with a quote gives a line that fails when it is imported. The file is neither flushed nor closed. A query or a write
+/// that fails ends the export and is not logged.
+CONSOLEDB_EXPORT void export_sec_file(CFile* file, CString sql) noexcept;
 
 /// Runs one line of a file of keys as it stands; results that it gives are read away. Writes SEC_KEY.
 CONSOLEDB_EXPORT void import_sec_file(CString statement) noexcept;
@@ -105,5 +112,37 @@ CONSOLEDB_EXPORT int CSecPolicyFormView_OnMenuSetInherit(CTreeCtrl* tree) noexce
 CONSOLEDB_EXPORT void CSecPolicyFormView_Delete(int uid) noexcept;
 /// Deploys a policy to a department or client. @return 1. Writes SEC_POLICY_DEPLOY.
 CONSOLEDB_EXPORT int CSecPolicyFormView_Insert(int uid, int policyId) noexcept;
+
+// --- secure application ------------------------------------------------------------------------------------------
+//
+// Each department or client has one record of switches, in SEC_APP_POLICY_DEPLOY. Thirteen of its columns are check
+// boxes (0, 1), `secType` and `screenSet` are what is selected in their combo boxes, three are numbers.
+
+/// Appends the organisation as CSecPolicyFormView_InsertDep does. Reads QD_sys_DepartMent, QD_client_Info.
+CONSOLEDB_EXPORT void CSecAppFormView_InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+/// Appends a department's clients as that does. `labelMode` is without effect. Reads QD_client_Info.
+CONSOLEDB_EXPORT void CSecAppFormView_InsertUser(CTreeCtrl* tree, HTREEITEM department, int depId,
+                                                 int labelMode) noexcept;
+
+/// Shows a record; where there is none, all of it as 0. A failure leaves everything as it is.
+/// Reads SEC_APP_POLICY_DEPLOY.
+CONSOLEDB_EXPORT void CSecAppFormView_InitAppPolicy(int uid, CButton* secIcon, CButton* sendFile, CButton* decFile,
+                                                    CButton* enPower, CButton* batchDecFile, CButton* disDelSecFile,
+                                                    CButton* madeSendFile, CButton* netWorkFileSec, CButton* vPrint,
+                                                    CButton* rPrint, CButton* reName, CButton* closeBatchSecFile,
+                                                    CButton* closeBatchDecFileRecord, CComboBox* secType,
+                                                    CComboBox* screenSet, int* enCopy, int* nHour, int* nMin) noexcept;
+/// Replaces the record by what the controls show. Where the old one cannot be deleted, it is changed.
+/// Reads and writes SEC_APP_POLICY_DEPLOY.
+CONSOLEDB_EXPORT void CSecAppFormView_Save(int uid, CButton* secIcon, CButton* sendFile, CButton* decFile,
+                                           CButton* enPower, CButton* batchDecFile, CButton* disDelSecFile,
+                                           CButton* madeSendFile, CButton* netWorkFileSec, CButton* vPrint,
+                                           CButton* rPrint, CButton* reName, CButton* closeBatchSecFile,
+                                           CButton* closeBatchDecFileRecord, CComboBox* secType, CComboBox* screenSet,
+                                           int enCopy, int nHour, int nMin) noexcept;
+
+/// Whether a client has a record of its own and does not inherit its department's. @return 1 or 0; 0 also on failure,
+/// which is not logged. Reads SEC_APP_INHERIT_SET.
+CONSOLEDB_EXPORT int CSecAppFormView_IsInherit(int uid) noexcept;
 
 }  // namespace consoledb

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "consoledb/docsec.h"
 #include "tests/support/relayed_session.h"
 
@@ -44,6 +46,45 @@ TEST_F(Keys, WhatCannotBeReadLeavesTheRestOfTheList) {
   EXPECT_THAT(rows(list), ElementsAre("b|#2", "a|#1"));
   EXPECT_THAT(checked(), IsEmpty());
   EXPECT_THAT(take_log(), ElementsAre(logged("CSecKeyFormView::InitList(int nDepID) 1  error:")));
+  EXPECT_TRUE(usable());
+}
+
+/// Refuses what passes its size, where it has one.
+struct MemoryFile : CFile {
+  void Write(const void* bytes, unsigned count) override {
+    if (written.size() + count > limit) throw std::runtime_error("no space");
+    written.append(static_cast<const char*>(bytes), count);
+  }
+  std::string written;
+  std::size_t limit = std::string::npos;
+};
+
+TEST_F(Keys, AFileOfKeysBringsThemBack) {
+  for (const char* key : {"K1\x91\x5c", "k1\x91\x5c"}) save_sec_rule("研发", key, "慭");
+  server.run("insert into SEC_KEY(`Keys`,KEY_Name) values('K3 ','O''Brien')");
+  const CString all = "select SEC_KEY.`Keys`,KEY_Name,REMARK from SEC_KEY order by ID";
+  MemoryFile file;
+  export_sec_file(&file, all);
+  EXPECT_THAT(file.written, testing::EndsWith("delete from SEC_KEY where SEC_KEY.`Keys`='K3 '\r\n"
+                                              "INSERT INTO SEC_KEY (SEC_KEY.`Keys`, KEY_Name, REMARK) VALUES "
+                                              "('K3 ','O'Brien','')\r\n"));
+  for (int time = 0; time < 2; ++time) {
+    std::istringstream lines(file.written);
+    for (std::string line; std::getline(lines, line);) import_sec_file(CString(line));
+  }
+  EXPECT_THAT(server.rows("select hex(`Keys`),KEY_Name,hex(REMARK) from SEC_KEY"),
+              ElementsAre("4B31915C|研发|915C", "6B31915C|研发|915C"));
+  const auto failed = logged("CCreateKeyDlg::LeadSecRule  mysql_real_query error:You have");
+  EXPECT_THAT(take_log(), ElementsAre(failed, failed));
+
+  const std::size_t two_lines = file.written.find("delete", 1);
+  MemoryFile full;
+  full.limit = two_lines;
+  export_sec_file(&full, all);
+  EXPECT_EQ(full.written, file.written.substr(0, two_lines));
+  for (const char* broken : {"select 1 from nothing", "select KEY_Name from SEC_KEY"}) export_sec_file(&full, broken);
+  export_sec_file(nullptr, all);
+  import_sec_file("select 1 from SEC_KEY; select 2");
   EXPECT_TRUE(usable());
 }
 

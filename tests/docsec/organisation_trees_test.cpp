@@ -22,6 +22,7 @@ TEST_F(OrganisationTrees, TheOrganisationStandsInTheTreesOfDocumentSecurity) {
   } trees[] = {
       {CSecKeyFormView_InsertDep, departments},
       {CSecPolicyFormView_InsertDep, with_clients},
+      {CSecAppFormView_InsertDep, with_clients},
   };
   for (const auto& [insert, shown] : trees) {
     ui::MemoryTree tree;
