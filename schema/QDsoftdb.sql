@@ -673,3 +673,35 @@ CREATE TABLE SEC_APP_INHERIT_SET (
   UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
   PRIMARY KEY (UID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Approval templates: a kind of request and, in SEC_LAYOUT_ITEM, the steps of its approval in the order of their IDs.
+CREATE TABLE SEC_LAYOUT (
+  ID         INT          NOT NULL AUTO_INCREMENT,
+  LayoutName VARCHAR(255) NOT NULL DEFAULT '',
+  Type       INT          NOT NULL DEFAULT 0,  -- 1 decrypt, 2 send out, 3 print, 4 authorisation, 5 off-line
+  Remarks    VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_name (LayoutName)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_LAYOUT_ITEM (
+  ID        INT           NOT NULL AUTO_INCREMENT,
+  LayoutID  INT           NOT NULL DEFAULT 0,   -- SEC_LAYOUT.ID
+  UIDLIST   VARCHAR(4096) NOT NULL DEFAULT '',  -- the approvers' IDs
+  UNameList VARCHAR(4096) NOT NULL DEFAULT '',  -- their names
+  Type      INT           NOT NULL DEFAULT 0,
+  OutTime   VARCHAR(32)   NOT NULL DEFAULT '',  -- the time-out
+  PRIMARY KEY (ID),
+  KEY by_template (LayoutID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The approval templates that clients have.
+CREATE TABLE SEC_LAYOUT_DEPLOY (
+  ID       INT NOT NULL AUTO_INCREMENT,
+  UID      INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  LayoutID INT NOT NULL DEFAULT 0,  -- SEC_LAYOUT.ID
+  StapNum  INT NOT NULL DEFAULT 0,  -- how many steps it had when it was given
+  State    INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (UID, LayoutID),
+  KEY by_template (LayoutID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

@@ -145,4 +145,53 @@ CONSOLEDB_EXPORT void CSecAppFormView_Save(int uid, CButton* secIcon, CButton* s
 /// which is not logged. Reads SEC_APP_INHERIT_SET.
 CONSOLEDB_EXPORT int CSecAppFormView_IsInherit(int uid) noexcept;
 
+// --- approval templates ------------------------------------------------------------------------------------------
+//
+// A template names a kind of request and the steps of its approval, each with its approvers and a time-out. Kinds are 1
+// to decrypt a file, 2 to send one out, 3 to print one, 4 authorisation, 5 to work off-line.
+
+/// Empties the list and fills it with the templates that have steps, in reverse order of the query: name, the approvers
+/// of each step joined by " -> ", kind; data: ID. Steps follow one another in the order of their IDs; a template whose
+/// steps stand between another's has several rows. Reads SEC_LAYOUT, SEC_LAYOUT_ITEM.
+CONSOLEDB_EXPORT void CSecLayoutSetFormView_InitList(CListCtrl* list) noexcept;
+/// As CSecLayoutSetFormView_InitList; those that a client has are checked. A look-up that fails leaves its row
+/// unchecked, and is not logged. Reads SEC_LAYOUT, SEC_LAYOUT_ITEM, and SEC_LAYOUT_DEPLOY on the auxiliary connection.
+CONSOLEDB_EXPORT void CSecLayoutSetFormView_InitLayoutList(CListCtrl* list, int uid) noexcept;
+/// Whether a client has a template. @return 1 or 0; 0 also on failure, which is not logged. Reads SEC_LAYOUT_DEPLOY on
+/// the auxiliary connection.
+CONSOLEDB_EXPORT int CSecLayoutSetFormView_IsSelect(int uid, int templateId) noexcept;
+
+/// Deletes the templates of all selected rows, each with its assignments and steps, and the rows; a statement that
+/// fails is logged, and the rest still goes. Ends where the control does not remove a row. @return -1. Writes
+/// SEC_LAYOUT_DEPLOY, SEC_LAYOUT_ITEM, SEC_LAYOUT.
+CONSOLEDB_EXPORT int CSecLayoutSetFormView_OnMenuDelLayout(CListCtrl* list) noexcept;
+
+/// Gives each checked client below an item (null: in the whole tree) the checked templates in place of those that it
+/// has; a client is what has data above 1000. The number of a template's steps is noted as it is by now.
+/// @return 1. Reads SEC_LAYOUT_ITEM, reads and writes SEC_LAYOUT_DEPLOY.
+CONSOLEDB_EXPORT int CSecLayoutSetFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent,
+                                                             CListCtrl* templates) noexcept;
+
+/// Appends the organisation as CSecPolicyFormView_InsertDep does. Reads QD_sys_DepartMent, QD_client_Info.
+CONSOLEDB_EXPORT void CSecLayoutSetFormView_InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+/// Appends a department's clients as that does; with label_with_address they show their addresses.
+/// Reads QD_client_Info.
+CONSOLEDB_EXPORT void CSecLayoutSetFormView_InsertUser(CTreeCtrl* tree, HTREEITEM department, int depId,
+                                                       int labelMode) noexcept;
+/// As CSecLayoutSetFormView_InsertDep, for the picker of approvers. Reads QD_sys_DepartMent, QD_client_Info.
+CONSOLEDB_EXPORT void CSecLayoutAddDlg_InsertDep(CTreeCtrl* tree, HTREEITEM parent, int parentDepId) noexcept;
+
+/// Reads a template for its dialog: adds its steps to the list, each at the top: "第1次审批人员" and so on, approvers'
+/// names, their IDs, time-out. `stepType` becomes the last step's type, `nextStep` the number behind it. An ID below 1
+/// is a new template, for which nothing is done. Reads SEC_LAYOUT_ITEM.
+CONSOLEDB_EXPORT void CSecLayoutMouldDlg_OnInitDialog(int* stepType, int* nextStep, const int* templateId,
+                                                      CListCtrl* list) noexcept;
+/// Stores a template under its name, new or in place of the one that has it, with the rows of the list as its steps,
+/// from the top on: approvers' names, their IDs and time-out from the columns 1 to 3. `typeIndex` is its kind less 1;
+/// `stepType` becomes the type of each step. Of several templates of the name all get the kind, and the last the steps.
+/// Clients that have it keep the number of steps that they were given.
+/// @return 1, also where a statement failed; 0 where the template is not found behind its insertion, so it has no
+/// steps, and where an exception was caught. All are logged. Reads and writes SEC_LAYOUT, writes SEC_LAYOUT_ITEM.
+CONSOLEDB_EXPORT int CSecLayoutMouldDlg_OnButSave(CListCtrl* steps, CString name, int typeIndex, int stepType) noexcept;
+
 }  // namespace consoledb

@@ -1,4 +1,5 @@
 #include "consoledb/docsec.h"
+#include "consoledb/org.h"
 #include "tests/support/export_test.h"
 
 namespace consoledb::test {
@@ -20,15 +21,20 @@ TEST_F(OrganisationTrees, TheOrganisationStandsInTheTreesOfDocumentSecurity) {
     void (*insert)(CTreeCtrl*, HTREEITEM, int) noexcept;
     const std::vector<std::string>& lines;
   } trees[] = {
-      {CSecKeyFormView_InsertDep, departments},
-      {CSecPolicyFormView_InsertDep, with_clients},
-      {CSecAppFormView_InsertDep, with_clients},
+      {CSecKeyFormView_InsertDep, departments},   {CSecPolicyFormView_InsertDep, with_clients},
+      {CSecAppFormView_InsertDep, with_clients},  {CSecLayoutSetFormView_InsertDep, with_clients},
+      {CSecLayoutAddDlg_InsertDep, with_clients},
   };
   for (const auto& [insert, shown] : trees) {
     ui::MemoryTree tree;
     insert(&tree, nullptr, 3);
     EXPECT_EQ(lines(tree), shown);
   }
+  ui::MemoryTree tree;
+  CSecLayoutSetFormView_InsertUser(&tree, nullptr, 2, label_with_address);
+  CSecLayoutSetFormView_InsertUser(&tree, nullptr, 2, 1);
+  CSecAppFormView_InsertUser(&tree, nullptr, 2, label_with_address);
+  EXPECT_THAT(lines(tree), ElementsAre("李芳 ()#1:1003", "李芳#1:1003", "李芳#1:1003"));
 }
 
 }  // namespace
