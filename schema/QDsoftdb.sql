@@ -705,3 +705,75 @@ CREATE TABLE SEC_LAYOUT_DEPLOY (
   KEY by_client (UID, LayoutID),
   KEY by_template (LayoutID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Requests for approval, and the steps that each takes: to decrypt a file, to send one out, to work off-line.
+CREATE TABLE SEC_BEG_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  FilePath   VARCHAR(1024) NOT NULL DEFAULT '',  -- on the client
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG2_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  FilePath   VARCHAR(1024) NOT NULL DEFAULT '',  -- on the client
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG2_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG2_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG5_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  StartTime  INT           NOT NULL DEFAULT 0,   -- minutes, where a year has 365 days and a month 30
+  EndTime    INT           NOT NULL DEFAULT 0,
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG5_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG5_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

@@ -152,6 +152,21 @@ class CButton {
   virtual void SetCheck(int state) = 0;
 };
 
+/// A day; month and day count from 1.
+struct CDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+/// A date picker.
+class CDateTimeCtrl {
+ public:
+  virtual ~CDateTimeCtrl() = default;
+  /// Reads the chosen day. @return whether one is chosen: a picker with a check box may show none.
+  virtual bool GetTime(CDate* day) const = 0;
+};
+
 /// An address control. The first octet of the address is the number's most significant byte.
 class CIPAddressCtrl {
  public:

@@ -10,6 +10,8 @@
 /// Requests, keys, policies and templates belong to no department: they are shown and changed whatever the account may
 /// see. Every failure is logged; what a list or a tree holds by then stays.
 
+#include <cstdint>
+
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/export.h"
@@ -193,5 +195,43 @@ CONSOLEDB_EXPORT void CSecLayoutMouldDlg_OnInitDialog(int* stepType, int* nextSt
 /// @return 1, also where a statement failed; 0 where the template is not found behind its insertion, so it has no
 /// steps, and where an exception was caught. All are logged. Reads and writes SEC_LAYOUT, writes SEC_LAYOUT_ITEM.
 CONSOLEDB_EXPORT int CSecLayoutMouldDlg_OnButSave(CListCtrl* steps, CString name, int typeIndex, int stepType) noexcept;
+
+// --- approval requests -------------------------------------------------------------------------------------------
+//
+// Clients file requests, the system server notes them and how far their approval is.
+
+/// What the data of a request list's row points to. It belongs to the module and lives as long as the row: until the
+/// next search in the list, or until CSecLayoutLogFormview_OnMenuDelFile. A host reads it, keeps one sink for a list
+/// and empties the list by a search alone. Where a row's data is anything else, the row has no request.
+struct ApprovalRequest {
+  std::int32_t kind;   ///< 1 decryption, 2 outgoing file, 5 off-line
+  std::int32_t id;     ///< its ID
+  std::int32_t begId;  ///< its number, by which its steps are found
+};
+
+/// Empties the list and fills it with the requests that were filed from one day to another: user, kind, state (empty
+/// for one that is unknown), what is requested, remark, time; data: the address of an ApprovalRequest. Each row is
+/// inserted at the top, so off-line requests come first, then outgoing files, then decryption. A kind that cannot be
+/// read, or not to its end, is logged, and the next one follows. Where no day is chosen, the list stays empty and that
+/// is logged. Reads SEC_BEG_TABLE, SEC_BEG2_TABLE, SEC_BEG5_TABLE.
+CONSOLEDB_EXPORT void CSecLayoutLogFormview_OnButFind(CListCtrl* list, CDateTimeCtrl* start,
+                                                      CDateTimeCtrl* end) noexcept;
+
+/// Deletes the requests of all selected rows with their steps, and the rows; a statement that fails is logged, and the
+/// rest still goes. An off-line request, and a row without a request, is removed from the list alone. Ends where the
+/// control does not remove a row. @return -1.
+/// Writes SEC_BEG_TABLE, SEC_BEG_STEP_TABLE, SEC_BEG2_TABLE, SEC_BEG2_STEP_TABLE.
+CONSOLEDB_EXPORT int CSecLayoutLogFormview_OnMenuDelFile(CListCtrl* list) noexcept;
+
+/// @return where the system server keeps the file of a row's request; empty where there is none, for an off-line
+/// request, for a row without a request (-1: none is selected), and on failure. Reads SEC_BEG_TABLE, SEC_BEG2_TABLE.
+CONSOLEDB_EXPORT CString CSecLayoutLogFormview_OnMenuGetFile(CListCtrl* list, int row) noexcept;
+/// As CSecLayoutLogFormview_OnMenuGetFile, for off-line requests too, and "无文件" in place of an empty path; empty for
+/// the row -1. Reads SEC_BEG_TABLE, SEC_BEG2_TABLE, SEC_BEG5_TABLE.
+CONSOLEDB_EXPORT CString CApprovalProcLogDlg_OnDblclkList1(CListCtrl* list, int row) noexcept;
+
+/// Adds the steps of a request to the list, each at the top: approver, state, remark, when it was decided. Nothing is
+/// added for a kind other than 1, 2 and 5. Reads SEC_BEG_STEP_TABLE, SEC_BEG2_STEP_TABLE or SEC_BEG5_STEP_TABLE.
+CONSOLEDB_EXPORT void CSecLayoutLogLeaderDlg_OnInitDialog(int requestNumber, int kind, CListCtrl* list) noexcept;
 
 }  // namespace consoledb
