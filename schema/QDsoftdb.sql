@@ -777,3 +777,43 @@ CREATE TABLE SEC_BEG5_STEP_TABLE (
   PRIMARY KEY (ID),
   KEY by_request (BegID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Which files of clients are backed up.
+CREATE TABLE SEC_FILE_BACKUP (
+  UID         INT           NOT NULL DEFAULT 0,   -- QD_client_Info.HDID
+  ProcessName VARCHAR(255)  NOT NULL DEFAULT '',
+  IncFix      VARCHAR(1024) NOT NULL DEFAULT '',  -- extensions of files that are
+  ExFix       VARCHAR(1024) NOT NULL DEFAULT '',  -- and of files that are not
+  IncDir      VARCHAR(1024) NOT NULL DEFAULT '',  -- folders that are
+  ExDir       VARCHAR(1024) NOT NULL DEFAULT '',  -- and folders that are not
+  iState      INT           NOT NULL DEFAULT 0,   -- 2: no longer in force
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Backed-up files; the system server has their content under their IDs.
+CREATE TABLE sec_file_backup_list (
+  ID       INT           NOT NULL AUTO_INCREMENT,
+  UID      INT           NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  FileName VARCHAR(255)  NOT NULL DEFAULT '',
+  FilePath VARCHAR(1024) NOT NULL DEFAULT '',
+  Size     INT           NOT NULL DEFAULT 0,  -- bytes
+  Time     DATETIME      NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (UID, Time)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Patches that clients miss.
+CREATE TABLE QD_Leak_INFO (
+  ID             INT           NOT NULL AUTO_INCREMENT,
+  HDID           INT           NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  LeakName       VARCHAR(255)  NOT NULL DEFAULT '',
+  KBID           VARCHAR(32)   NOT NULL DEFAULT '',
+  SeverityRating VARCHAR(32)   NOT NULL DEFAULT '',
+  Info           VARCHAR(1024) NOT NULL DEFAULT '',
+  MessURL        VARCHAR(255)  NOT NULL DEFAULT '',
+  LeakData       VARCHAR(32)   NOT NULL DEFAULT '',  -- when it was published
+  InstallDate    VARCHAR(32)   NOT NULL DEFAULT '',
+  iType          INT           NOT NULL DEFAULT 0,   -- less than 2: still missing
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, iType)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

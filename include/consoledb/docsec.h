@@ -234,4 +234,56 @@ CONSOLEDB_EXPORT CString CApprovalProcLogDlg_OnDblclkList1(CListCtrl* list, int 
 /// added for a kind other than 1, 2 and 5. Reads SEC_BEG_STEP_TABLE, SEC_BEG2_STEP_TABLE or SEC_BEG5_STEP_TABLE.
 CONSOLEDB_EXPORT void CSecLayoutLogLeaderDlg_OnInitDialog(int requestNumber, int kind, CListCtrl* list) noexcept;
 
+// --- pickers of departments and clients ------------------------------------------------------------------------------
+//
+// Each appends to what its combo boxes hold: departments by their names, data ID; clients by their user names, data
+// HDID. Without a selected department there are no clients.
+
+/// Departments that the account may see. Reads QD_sys_DepartMent, QD_sys_AccountMan_Power.
+CONSOLEDB_EXPORT void CSecDecryptFileFormView_OnInitialUpdate(CComboBox* departments) noexcept;
+/// The clients of the selected department. Reads QD_client_Info.
+CONSOLEDB_EXPORT void CSecDecryptFileFormView_OnSelchangeComboDep(CComboBox* departments, CComboBox* clients) noexcept;
+/// All departments, whatever the account may see. Reads QD_sys_DepartMent.
+CONSOLEDB_EXPORT void CSecFileBackFormView_OnInitialUpdate(CComboBox* departments) noexcept;
+/// The clients of the selected department. Reads QD_client_Info.
+CONSOLEDB_EXPORT void CSecFileBackFormView_OnSelchangeComboDep(CComboBox* departments, CComboBox* clients) noexcept;
+/// Departments and clients that the account may see. Reads QD_sys_DepartMent, QD_client_Info, QD_sys_AccountMan_Power.
+CONSOLEDB_EXPORT void CSelectLeakInfoDlg_OnInitDialog(CComboBox* departments, CComboBox* clients) noexcept;
+/// The clients of the selected department. Reads QD_client_Info.
+CONSOLEDB_EXPORT void CSelectLeakInfoDlg_OnSelchangeComboDep(CComboBox* departments, CComboBox* clients) noexcept;
+/// Departments that the account may see, for the dispatch of patches. Reads QD_sys_DepartMent, QD_sys_AccountMan_Power.
+CONSOLEDB_EXPORT void CDisPatchPolicyForm_OnInitialUpdate(CComboBox* departments) noexcept;
+
+// --- backed-up files ---------------------------------------------------------------------------------------------
+
+/// Reads which files of a client are backed up: `incFix` becomes the extensions that are, `exDir` the folders that are
+/// not; both become empty where nothing is set (or its iState is 2), and stay as they are where the statement failed.
+/// Reads SEC_FILE_BACKUP.
+CONSOLEDB_EXPORT void CSecFileBackUpFormView_InitFileBackUpSet(int hdid, CString* incFix, CString* exDir) noexcept;
+/// Sets that for each checked client below an item (null: in the whole tree); a client is what has data above 1000. The
+/// texts go into statements as they are, so a host doubles the backslashes of folders.
+/// Reads and writes SEC_FILE_BACKUP.
+CONSOLEDB_EXPORT void CSecFileBackUpFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent, CString incFix,
+                                                               CString exDir) noexcept;
+
+/// Adds a client's backed-up files to the list, each at the top: user, name, path, "N KB" (rounded down), time; data:
+/// ID, by which StartRecvBKFile fetches it. The client is what is selected in the combo box. A file is shown where its
+/// name has `fileName` within it: "_" stands for any character, "%" for any number of them.
+/// Reads sec_file_backup_list, QD_client_Info.
+CONSOLEDB_EXPORT void CSecFileBackFormView_OnButFind(CComboBox* client, CString fileName, CListCtrl* list) noexcept;
+/// Adds the backed-up files that a query of the console's gives (ID, name, bytes, path), each at the top: name, "N KB",
+/// path; data: ID. @return 0.
+CONSOLEDB_EXPORT int CSecBackFileDlg_OnInitDialog(CString sql, CListCtrl* list) noexcept;
+
+// --- missing patches ---------------------------------------------------------------------------------------------
+
+/// Adds the patches that clients miss to the list, each at the top, without data: user, patch, number, severity,
+/// description, address, date, when it was installed. All clients' are shown, whatever the account may see; those whose
+/// iType is 2 and more are not. Reads QD_Leak_INFO, QD_client_Info.
+CONSOLEDB_EXPORT void CClientLeakInfoListView_Init(CListCtrl* list) noexcept;
+/// As CClientLeakInfoListView_Init, by a query of the console's for the same eight columns.
+CONSOLEDB_EXPORT void CClientLeakInfoListView_OnMenuRebrush(CListCtrl* list, CString sql) noexcept;
+/// As CClientLeakInfoListView_OnMenuRebrush.
+CONSOLEDB_EXPORT void CClientLeakInfoListView_OnMenuSelect(CString sql, CListCtrl* list) noexcept;
+
 }  // namespace consoledb
