@@ -1,4 +1,4 @@
-"""What clients are ordered: network settings, files that are sent to them, and policies of every kind."""
+"""What clients are ordered: network settings, files that are sent to them, and policies of most kinds."""
 import datetime
 import ipaddress
 
@@ -8,12 +8,11 @@ FILES = [('安全补丁.exe', 1, '请立即安装', '/quiet'), ('放假通知.do
 TASKS = [('ProTask', '禁止游戏程序'), ('WebTask', '只许访问内网'), ('FlowTask', '限速 2MB/s'), ('FireWallTask', '关闭共享端口'),
          ('ConnectGuard', '禁止无线上网'), ('ProcessGuard', '必须运行杀毒软件')]
 DEVICES = ['财务部加密U盘', '研发部资料盘']
-DOCUMENT_POLICIES = ['设计图纸加密', '办公文档加密']
 SHARE = 0.3
 
 
 class Services:
-    """The first client has a policy of every kind, others have some; the same seed gives the same orders."""
+    """The first client has a policy of each of these kinds, others have some; the same seed gives the same orders."""
 
     def __init__(self, clients, random, now=None):
         self.clients = range(FIRST_HDID, FIRST_HDID + clients)
@@ -62,9 +61,6 @@ class Services:
             yield insert('QD_Policy_RemoveDev(HDID,DevID,RegCreat,RegRead,RegWrite,RegRename,RegDel)',
                          [(hdid, device, *(self.random.randint(0, 1) for _ in range(5)))
                           for hdid in self.some_clients()])
-        for policy, name in enumerate(DOCUMENT_POLICIES, start=1):
-            yield insert('SEC_POLICY(ID,PolicyName)', [(policy, name)])
-            yield insert('SEC_POLICY_DEPLOY(UID,PolicyID)', [(hdid, policy) for hdid in self.some_clients()])
 
     def flags(self, table, columns):
         count = columns.count(',') + 1
