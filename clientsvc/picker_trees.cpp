@@ -8,8 +8,7 @@ void update_dept_tree_j(HTREEITEM parent, int depId, CTreeCtrl* tree) noexcept {
 }
 
 void update_user_tree_j(HTREEITEM parent, int depId, CTreeCtrl* tree) noexcept {
-  constexpr int names_alone = 0;
-  org::insert_plain_clients(tree, parent, depId, names_alone, "Console!CFileDispatchAddDlg::InsertUser  ");
+  org::insert_plain_clients(tree, parent, depId, org::names_alone, "Console!CFileDispatchAddDlg::InsertUser  ");
 }
 
 }  // namespace consoledb

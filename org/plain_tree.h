@@ -9,6 +9,9 @@
 
 namespace consoledb::org {
 
+/// A label mode that shows clients by their names alone, as every mode does but label_with_address.
+inline constexpr int names_alone = 0;
+
 /// Which log lines a tree's failures have.
 struct PlainTree {
   FailureLog departments;
@@ -16,7 +19,7 @@ struct PlainTree {
 };
 
 /// Appends the departments below one with all that is below them, each with its clients first.
-/// @param label_mode label_with_address shows the clients' addresses, any other value their names alone
+/// @param label_mode names_alone or label_with_address
 void insert_plain_departments(CTreeCtrl* tree, HTREEITEM parent, int parent_id, int label_mode,
                               const PlainTree& kind) noexcept;
 /// Appends the departments alone.

@@ -136,6 +136,18 @@ Answers query_each(Connection& connection, FailureLog log,
   return {connection, {{log, sql.sql(), {detail::batch_value(values)...}, varying}}, numbers};
 }
 
+/// For which of the numbers a statement gives at least one row; for none whose look-up fails.
+template <class... Values>
+std::vector<bool> have_rows(Connection& connection, FailureLog log,
+                            std::type_identity_t<SqlTemplate<detail::BatchValue<Values>...>> sql,
+                            std::span<const int> numbers, const Values&... values) {
+  std::vector<bool> have(numbers.size());
+  for (Answer& answer : query_each(connection, log, sql, numbers, values...)) {
+    have[answer.index()] = answer.begin() != answer.end();
+  }
+  return have;
+}
+
 /// Runs several statements for each of the numbers.
 inline Answers query_each(Connection& connection, std::vector<LookUp> look_ups, std::span<const int> numbers) {
   return {connection, std::move(look_ups), numbers};

@@ -50,6 +50,7 @@ class Server:
         self.folder = folder
         self.data = folder / 'data'
         self.console_dir = folder / 'console'
+        self.backups_dir = folder / 'backups'
         self.admin_file = folder / 'admin.cnf'
         self.init_file = folder / 'init.sql'
         self.log = folder / 'server.log'
@@ -216,6 +217,13 @@ class Server:
             os.kill(pid, signal.SIGKILL)
         self.forget_socket()
         return True
+
+    def write_backups(self, files):
+        """Puts backed-up files where the simulated system server finds them: by their IDs."""
+        shutil.rmtree(self.backups_dir, ignore_errors=True)
+        self.backups_dir.mkdir()
+        for number, (name, content) in files.items():
+            (self.backups_dir / f'{number}{pathlib.PurePath(name).suffix}').write_bytes(content)
 
     def forget_socket(self):
         """Removes the socket's temporary folder of a server that is gone, by the name this program gave it."""

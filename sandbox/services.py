@@ -7,7 +7,6 @@ from organisation import FIRST_HDID, insert
 FILES = [('安全补丁.exe', 1, '请立即安装', '/quiet'), ('放假通知.doc', 2, '请全体员工阅读', ''), ('字体.zip', 0, '', '')]
 TASKS = [('ProTask', '禁止游戏程序'), ('WebTask', '只许访问内网'), ('FlowTask', '限速 2MB/s'), ('FireWallTask', '关闭共享端口'),
          ('ConnectGuard', '禁止无线上网'), ('ProcessGuard', '必须运行杀毒软件')]
-DOCUMENT_POLICIES = ['设计图纸加密', '办公文档加密']
 SHARE = 0.3
 
 
@@ -54,9 +53,6 @@ class Services:
         yield f'INSERT INTO QD_Policy_Isoalation(HDID,nState) VALUES({FIRST_HDID},0)'
         yield insert('QD_Policy_IDentity(HDID,nState)',
                      [(hdid, 0 if hdid == FIRST_HDID else self.random.choice((0, 1, 2))) for hdid in self.some_clients()])
-        for policy, name in enumerate(DOCUMENT_POLICIES, start=1):
-            yield insert('SEC_POLICY(ID,PolicyName)', [(policy, name)])
-            yield insert('SEC_POLICY_DEPLOY(UID,PolicyID)', [(hdid, policy) for hdid in self.some_clients()])
 
     def flags(self, table, columns):
         count = columns.count(',') + 1

@@ -611,3 +611,210 @@ CREATE TABLE SEC_POLICY (
   PRIMARY KEY (ID),
   KEY by_sort (PolicySortID)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Encryption keys. A key is an opaque text, and all of its bytes count where it is compared.
+CREATE TABLE SEC_KEY (
+  ID       INT            NOT NULL AUTO_INCREMENT,
+  `Keys`   VARBINARY(512) NOT NULL DEFAULT '',
+  KEY_Name VARCHAR(255)   NOT NULL DEFAULT '',
+  REMARK   VARCHAR(255)   NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_key (`Keys`)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The key of each department.
+CREATE TABLE SEC_KEY_USE (
+  ID    INT NOT NULL AUTO_INCREMENT,
+  DEPID INT NOT NULL DEFAULT 0,  -- QD_sys_DepartMent.ID
+  KeyID INT NOT NULL DEFAULT 0,  -- SEC_KEY.ID
+  PRIMARY KEY (ID),
+  KEY by_department (DEPID, KeyID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Categories of document-security policies. (An index by name would give them in its order to whoever reads them all.)
+CREATE TABLE SEC_POLICY_M (
+  ID             INT          NOT NULL AUTO_INCREMENT,
+  PolicySortName VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients with document-security policies of their own; all others inherit their department's.
+CREATE TABLE SEC_INHERIT_SET (
+  UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The secure-application switches of departments and clients.
+CREATE TABLE SEC_APP_POLICY_DEPLOY (
+  UID                     INT NOT NULL DEFAULT 0,  -- a QD_client_Info.HDID or a QD_sys_DepartMent.ID
+  SecType                 INT NOT NULL DEFAULT 0,  -- the index of a security mode
+  EnCopy                  INT NOT NULL DEFAULT 0,
+  nHour                   INT NOT NULL DEFAULT 0,  -- hours
+  nMin                    INT NOT NULL DEFAULT 0,  -- minutes
+  ScreenSet               INT NOT NULL DEFAULT 0,  -- the index of a screen protection
+  SecICON                 INT NOT NULL DEFAULT 0,  -- 1: set; so for all below
+  SendFile                INT NOT NULL DEFAULT 0,
+  DecFile                 INT NOT NULL DEFAULT 0,
+  EnPower                 INT NOT NULL DEFAULT 0,
+  BatchDecFile            INT NOT NULL DEFAULT 0,
+  DisDelSecFile           INT NOT NULL DEFAULT 0,
+  MadeSendFile            INT NOT NULL DEFAULT 0,
+  NetWorkFileSec          INT NOT NULL DEFAULT 0,
+  vPrint                  INT NOT NULL DEFAULT 0,
+  rPrint                  INT NOT NULL DEFAULT 0,
+  `ReName`                INT NOT NULL DEFAULT 0,
+  CloseBatchSecFile       INT NOT NULL DEFAULT 0,
+  CloseBatchDecFileRecord INT NOT NULL DEFAULT 0,
+  state                   INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Clients with secure-application switches of their own; all others inherit their department's.
+CREATE TABLE SEC_APP_INHERIT_SET (
+  UID INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Approval templates: a kind of request and, in SEC_LAYOUT_ITEM, the steps of its approval in the order of their IDs.
+CREATE TABLE SEC_LAYOUT (
+  ID         INT          NOT NULL AUTO_INCREMENT,
+  LayoutName VARCHAR(255) NOT NULL DEFAULT '',
+  Type       INT          NOT NULL DEFAULT 0,  -- 1 decrypt, 2 send out, 3 print, 4 authorisation, 5 off-line
+  Remarks    VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (ID),
+  KEY by_name (LayoutName)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_LAYOUT_ITEM (
+  ID        INT           NOT NULL AUTO_INCREMENT,
+  LayoutID  INT           NOT NULL DEFAULT 0,   -- SEC_LAYOUT.ID
+  UIDLIST   VARCHAR(4096) NOT NULL DEFAULT '',  -- the approvers' IDs
+  UNameList VARCHAR(4096) NOT NULL DEFAULT '',  -- their names
+  Type      INT           NOT NULL DEFAULT 0,
+  OutTime   VARCHAR(32)   NOT NULL DEFAULT '',  -- the time-out
+  PRIMARY KEY (ID),
+  KEY by_template (LayoutID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- The approval templates that clients have.
+CREATE TABLE SEC_LAYOUT_DEPLOY (
+  ID       INT NOT NULL AUTO_INCREMENT,
+  UID      INT NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  LayoutID INT NOT NULL DEFAULT 0,  -- SEC_LAYOUT.ID
+  StapNum  INT NOT NULL DEFAULT 0,  -- how many steps it had when it was given
+  State    INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (ID),
+  KEY by_client (UID, LayoutID),
+  KEY by_template (LayoutID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Requests for approval, and the steps that each takes: to decrypt a file, to send one out, to work off-line.
+CREATE TABLE SEC_BEG_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  FilePath   VARCHAR(1024) NOT NULL DEFAULT '',  -- on the client
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG2_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  FilePath   VARCHAR(1024) NOT NULL DEFAULT '',  -- on the client
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG2_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG2_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG5_TABLE (
+  ID         INT           NOT NULL AUTO_INCREMENT,
+  BegID      INT           NOT NULL DEFAULT 0,   -- the request's number
+  UserName   VARCHAR(255)  NOT NULL DEFAULT '',
+  State      VARCHAR(8)    NOT NULL DEFAULT '0', -- 0 not handled, 1 in progress, 2 approved, 3 refused
+  StartTime  INT           NOT NULL DEFAULT 0,   -- minutes, where a year has 365 days and a month 30
+  EndTime    INT           NOT NULL DEFAULT 0,
+  Remarks    VARCHAR(1024) NOT NULL DEFAULT '',
+  DateTime   DATETIME      NOT NULL DEFAULT '2000-01-01',
+  ServerPath VARCHAR(1024) NOT NULL DEFAULT '',  -- where the system server keeps its file
+  PRIMARY KEY (ID),
+  KEY by_number (BegID),
+  KEY by_time (DateTime)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+CREATE TABLE SEC_BEG5_STEP_TABLE (
+  ID          INT           NOT NULL AUTO_INCREMENT,
+  BegID       INT           NOT NULL DEFAULT 0,  -- SEC_BEG5_TABLE.BegID
+  Name        VARCHAR(255)  NOT NULL DEFAULT '', -- the approver
+  State       VARCHAR(8)    NOT NULL DEFAULT '0', -- as above, or 4 timed out
+  DealRemarks VARCHAR(1024) NOT NULL DEFAULT '',
+  FinDateTime DATETIME      DEFAULT NULL,        -- null where it is not decided
+  PRIMARY KEY (ID),
+  KEY by_request (BegID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Which files of clients are backed up.
+CREATE TABLE SEC_FILE_BACKUP (
+  UID         INT           NOT NULL DEFAULT 0,   -- QD_client_Info.HDID
+  ProcessName VARCHAR(255)  NOT NULL DEFAULT '',
+  IncFix      VARCHAR(1024) NOT NULL DEFAULT '',  -- extensions of files that are
+  ExFix       VARCHAR(1024) NOT NULL DEFAULT '',  -- and of files that are not
+  IncDir      VARCHAR(1024) NOT NULL DEFAULT '',  -- folders that are
+  ExDir       VARCHAR(1024) NOT NULL DEFAULT '',  -- and folders that are not
+  iState      INT           NOT NULL DEFAULT 0,   -- 2: no longer in force
+  PRIMARY KEY (UID)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Backed-up files; the system server has their content under their IDs.
+CREATE TABLE sec_file_backup_list (
+  ID       INT           NOT NULL AUTO_INCREMENT,
+  UID      INT           NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  FileName VARCHAR(255)  NOT NULL DEFAULT '',
+  FilePath VARCHAR(1024) NOT NULL DEFAULT '',
+  Size     INT           NOT NULL DEFAULT 0,  -- bytes
+  Time     DATETIME      NOT NULL DEFAULT '2000-01-01',
+  PRIMARY KEY (ID),
+  KEY by_client (UID, Time)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
+
+-- Patches that clients miss.
+CREATE TABLE QD_Leak_INFO (
+  ID             INT           NOT NULL AUTO_INCREMENT,
+  HDID           INT           NOT NULL DEFAULT 0,  -- QD_client_Info.HDID
+  LeakName       VARCHAR(255)  NOT NULL DEFAULT '',
+  KBID           VARCHAR(32)   NOT NULL DEFAULT '',
+  SeverityRating VARCHAR(32)   NOT NULL DEFAULT '',
+  Info           VARCHAR(1024) NOT NULL DEFAULT '',
+  MessURL        VARCHAR(255)  NOT NULL DEFAULT '',
+  LeakData       VARCHAR(32)   NOT NULL DEFAULT '',  -- when it was published
+  InstallDate    VARCHAR(32)   NOT NULL DEFAULT '',
+  iType          INT           NOT NULL DEFAULT 0,   -- less than 2: still missing
+  PRIMARY KEY (ID),
+  KEY by_client (HDID, iType)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;

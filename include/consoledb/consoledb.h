@@ -28,6 +28,7 @@
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
 #include "consoledb/desktop.h"
+#include "consoledb/docsec.h"
 #include "consoledb/export.h"
 #include "consoledb/file.h"
 #include "consoledb/lists.h"

@@ -152,6 +152,21 @@ class CButton {
   virtual void SetCheck(int state) = 0;
 };
 
+/// A day.
+struct CDate {
+  int year = 0;   ///< with its century
+  int month = 0;  ///< 1 to 12
+  int day = 0;    ///< 1 to 31
+};
+
+/// A date picker.
+class CDateTimeCtrl {
+ public:
+  virtual ~CDateTimeCtrl() = default;
+  /// Reads the chosen day. @return whether one is chosen: a picker with a check box may show none.
+  virtual bool GetTime(CDate* day) const = 0;
+};
+
 /// An address control. The first octet of the address is the number's most significant byte.
 class CIPAddressCtrl {
  public:

@@ -7,10 +7,12 @@
 #include "consoledb/admin.h"
 #include "consoledb/audit.h"
 #include "consoledb/clientsvc.h"
+#include "consoledb/docsec.h"
 #include "consoledb/org.h"
 #include "consoledb/policy.h"
 #include "tests/support/export_test.h"
 #include "ui/memory/check_list.h"
+#include "ui/memory/fields.h"
 
 namespace consoledb::test {
 namespace {
@@ -37,6 +39,31 @@ class BadInput : public ExportTest {
   static int save_dispatch(CListCtrl* recipients) {
     return save_file_dispathc_j("f", "p", "", "", "", 0, 0, 0, 0, 0, recipients);
   }
+  void show_switches(CButton* box, int* minute) {
+    CSecAppFormView_InitAppPolicy(1, box, box, box, box, box, box, box, box, box, box, box, box, box, &combo, &combo, n,
+                                  n, minute);
+  }
+  void save_switches(CButton* box) {
+    CSecAppFormView_Save(1, box, box, box, box, box, box, box, box, box, box, box, box, box, &combo, &combo, 0, 0, 0);
+  }
+  /// A list and a tree whose only items are checked, selected, and the client's with this number.
+  CTreeCtrl& checked_tree() {
+    tree.DeleteAllItems();
+    item = tree.InsertItem("", 0, 0, nullptr);
+    tree.SetItemData(item, 1001);
+    tree.SetCheck(item, true);
+    tree.SelectItem(item);
+    return tree;
+  }
+  CListCtrl& checked_list() {
+    selected().SetCheck(0, true);
+    return list;
+  }
+  int save_template(CListCtrl* steps) { return CSecLayoutMouldDlg_OnButSave(steps, "t", 0, 0); }
+  void find_requests(CListCtrl* requests) {
+    date.SetTime(CDate{2026, 1, 2});
+    CSecLayoutLogFormview_OnButFind(requests, &date, &date);
+  }
   void fill_panel() { update_filter_user_panel(&combo, &combo, &combo); }
 
   int read_device(CString* remark) { return get_qd_rmvreg_clt_inf(1, &n[0], &n[0], &n[0], &text, remark); }
@@ -52,6 +79,9 @@ class BadInput : public ExportTest {
   ui::MemoryTree tree;
   ui::MemoryList list{std::vector<CString>(8)};
   ui::MemoryCombo combo;
+  ui::MemoryButton button;
+  ui::MemoryDateTime date;
+  HTREEITEM item = nullptr;
   NetSettings settings;
   CString text;
   int n[202] = {1};
@@ -205,6 +235,83 @@ TEST_F(BadInput, EachStatementThatMissesItsTableIsLoggedInItsTurn) {
       {"", {"WriteRule  ", "WriteRule1  "}, [&] { write_rule(&file, 1, 1); }},
       {"ReadRule()", {"   "}, [] { read_rule("delete from QD_Policy_RemoveDev"); }},
       {"", {}, [&] { EXPECT_EQ(isable_show_export_user(&selected()), 0); }},
+      {"CSecKeyFormView::InsertDep", {"  "}, [&] { CSecKeyFormView_InitTree(&tree); }},
+      {"CSecKeyFormView::InitList(int nDepID)", {"  "}, [&] { CSecKeyFormView_InitList(1, &list); }},
+      {"CSecKeySetDlg::OnButSave()", {"   "}, [] { EXPECT_EQ(CSecKeyFormView_Save(1, 1), 1); }},
+      {"CCreateKeyDlg::OnButSave()", {"   "}, [] { EXPECT_EQ(save_sec_rule("", "", ""), 0); }},
+      {"CCreateKeyDlg::LeadSecRule", {"  "}, [] { import_sec_file("delete from SEC_KEY"); }},
+      {"CSecPolicyFormView::InsertDep", {"  "}, [&] { CSecPolicyFormView_InsertDep(&tree, nullptr, 0); }},
+      {"CSecPolicyFormView::",
+       {"InitPolicyTree(int nUID)  ", "InsertPolicy mysql_real_query  error:Table"},
+       [&] { CSecPolicyFormView_InitPolicyTree(&tree, 1); }},
+      {"CSecPolicyFormView::IsDepHaveKey", {"  "}, [] { EXPECT_EQ(CSecPolicyFormView_IsDepHaveKey(1, 1), 0); }},
+      {"CSecPolicyFormView::IsDepHaveKey", {"  "}, [] { EXPECT_EQ(CSecPolicyFormView_IsDepHaveKey(1, 0), 0); }},
+      {"", {}, [] { EXPECT_EQ(CSecPolicyFormView_IsInherit(1) + CSecAppFormView_IsInherit(1), 0); }},
+      {"CSecKeyDeployDlg::OnMenuSetNinherit()",
+       {"   "},
+       [&] { CSecPolicyFormView_OnMenuSetNinherit(&checked_tree()); }},
+      {"CSec",
+       {"PolicyFormView::OnMenuSetInherit()   ", "KeyDeployDlg::OnMenuSetInherit()1   "},
+       [&] { EXPECT_EQ(CSecPolicyFormView_OnMenuSetInherit(&checked_tree()), 0); }},
+      {"CSecPolicyFormView::Save(int nUID)", {"   "}, [] { CSecPolicyFormView_Delete(1); }},
+      {"CSecPolicyFormView::OnButSave()", {"   "}, [] { EXPECT_EQ(CSecPolicyFormView_Insert(1, 1), 1); }},
+      {"CSecPolicyMDlg::InitTree()", {"  "}, [&] { CSecPolicyMDlg_InitTree(&tree); }},
+      {"CSecPolicyMDlg::InsertPolicy", {"  "}, [&] { CSecPolicyMDlg_InsertPolicy(&tree, nullptr, 1); }},
+      {"CSecGroupTreeDlg::OnInitDialog()", {"  "}, [&] { CSecGroupTreeDlg_OnInitDialog(&tree, &item); }},
+      {"CSecPolicyMDlg::OnMenuNewSort()", {"   "}, [] { CSecPolicyMDlg_OnMenuNewSort("n"); }},
+      {"CSecPolicyMDlg::OnMenuRename()", {"  "}, [] { CSecPolicyMDlg_OnMenuRename("n", 1); }},
+      {"CSecPolicyMDlg::OnMenuiDel()", {"   sec_policy_m'", "  sec_policy'"}, [] { CSecPolicyMDlg_OnMenuiDel(1); }},
+      {"CSecPolicyMDlg::OnMenuMoveTo()", {"  "}, [] { CSecPolicyMDlg_OnMenuMoveTo(1, 1); }},
+      {"CSecPolicyMDlg::OnSelchangedTreePolicy",
+       {"  "},
+       [&] { CSecPolicyMDlg_OnSelchangedTreePolicy(1, &text, &text, &text, &text, n); }},
+      {"CSecPolicyMDlg::OnButAdd()", {"    "}, [] { CSecPolicyMDlg_OnButAdd("", "", "", ""); }},
+      {"CSecPolicyMDlg::OnButEdit()", {"    "}, [] { CSecPolicyMDlg_OnButEdit("", "", "", "", 1); }},
+      {"CSecAppFormView::InsertDep", {"  "}, [&] { CSecAppFormView_InsertDep(&tree, nullptr, 0); }},
+      {"CSecAppFormView::InsertUser", {"  "}, [&] { CSecAppFormView_InsertUser(&tree, nullptr, 1, 1); }},
+      {"CSecAppFormView::InitTree()", {"  "}, [&] { show_switches(&button, n); }},
+      {"CSecAppFormView::", {"OnButSave()  ", "Save(int nUID)   "}, [&] { save_switches(&button); }},
+      {"CSecLayoutSetFormView::OnInitDialog()", {"  "}, [&] { CSecLayoutSetFormView_InitList(&list); }},
+      {"CSecLayoutSetFormView::OnInitDialog()", {"  "}, [&] { CSecLayoutSetFormView_InitLayoutList(&list, 1); }},
+      {"", {}, [] { EXPECT_EQ(CSecLayoutSetFormView_IsSelect(1, 1), 0); }},
+      {"C",
+       {"SecLayoutSetFormView::OnMenuDelLayout()   sec_layout_deploy",
+        "SecLayoutSetFormView::OnMenuDelLayout()1   sec_layout_item", "LayOutSetDlg::OnMenuDelLayout()   sec_layout'"},
+       [&] { EXPECT_EQ(CSecLayoutSetFormView_OnMenuDelLayout(&selected()), -1); }},
+      {"C",
+       {"SecLayoutSetFormView::EnumUserTreeChild(HTREEITEM hItem)   ", "LayOutSetDlg::Save   "},
+       [&] { EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&checked_tree(), nullptr, &checked_list()), 1); }},
+      {"CSecLayoutSetFormView::InsertDep", {"  "}, [&] { CSecLayoutSetFormView_InsertDep(&tree, nullptr, 0); }},
+      {"CSecLayoutSetFormView::InsertUser", {"  "}, [&] { CSecLayoutSetFormView_InsertUser(&tree, nullptr, 1, 3); }},
+      {"CSecLayoutAddDlg::InsertDep", {"  "}, [&] { CSecLayoutAddDlg_InsertDep(&tree, nullptr, 0); }},
+      {"CSecLayoutMouldDlg::OnInitDialog()", {"  "}, [&] { CSecLayoutMouldDlg_OnInitDialog(n + 1, n + 2, n, &list); }},
+      {"CSecLayoutMouldDlg::OnButSave()", {"   ", "1  "}, [&] { EXPECT_EQ(save_template(&list), 0); }},
+      {"CSecLayoutLogFormview::OnButFind()", {"  ", "2  ", "3  "}, [&] { find_requests(&list); }},
+      {"CSecLayoutLogLeaderDlg::OnInitDialog()", {"  "}, [&] { CSecLayoutLogLeaderDlg_OnInitDialog(1, 5, &list); }},
+      {"CSecDecryptFileFormView::OnInitialUpdate()", {"  "}, [&] { CSecDecryptFileFormView_OnInitialUpdate(&combo); }},
+      {"CSecDecryptFileFormView::OnSelchangeComboDep()",
+       {"  "},
+       [&] { CSecDecryptFileFormView_OnSelchangeComboDep(&combo, &combo); }},
+      {"CSecFileBackFormView::OnInitialUpdate()", {"  "}, [&] { CSecFileBackFormView_OnInitialUpdate(&combo); }},
+      {"CSecFileBackFormView::OnSelchangeComboDep()",
+       {"  "},
+       [&] { CSecFileBackFormView_OnSelchangeComboDep(&combo, &combo); }},
+      {"CSelectLeakInfoDlg::OnInitDialog()", {"  ", "  "}, [&] { CSelectLeakInfoDlg_OnInitDialog(&combo, &combo); }},
+      {"CSelectLeakInfoDlg::OnSelchangeComboDep()",
+       {"  "},
+       [&] { CSelectLeakInfoDlg_OnSelchangeComboDep(&combo, &combo); }},
+      {"CDisPatchPolicyForm::OnInitialUpdate()", {"  "}, [&] { CDisPatchPolicyForm_OnInitialUpdate(&combo); }},
+      {"CSecFileBackUpFormView::InitFileBackUpSet(int nID)",
+       {"  "},
+       [&] { CSecFileBackUpFormView_InitFileBackUpSet(1, &text, &text); }},
+      {"CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)",
+       {"   "},
+       [&] { CSecFileBackUpFormView_EnumUserTreeChild(&checked_tree(), nullptr, "", ""); }},
+      {"CSecFileBackFormView::OnButFind()", {"  "}, [&] { CSecFileBackFormView_OnButFind(&combo, "", &list); }},
+      {"CSecBackFileDlg::OnInitDialog()",
+       {" "},
+       [&] { CSecBackFileDlg_OnInitDialog("select 1 from sec_file_backup_list", &list); }},
+      {"CClientLeakInfoListView::Init()", {"  "}, [&] { CClientLeakInfoListView_Init(&list); }},
   };
   alter_schema("drop table " + server.value("select group_concat(table_name) from information_schema.tables where "
                                             "table_schema='QDsoftdb' and table_name<>'QD_RemoveRecord_AdminOp'"));
@@ -301,6 +408,39 @@ TEST_F(BadInput, ANullArgumentTakesTheExceptionPath) {
       {"CSfilterSetView::ShowChildDepPolicy   ", [] { set_xlist_child_dep_plc(nullptr, 1, ""); }},
       {"CSfilterSetView::GetDep   ", [] { get_deps_plc(nullptr, 1, ""); }},
       {"WriteRule1   ", [] { write_rule(nullptr, 0, 1); }},
+      {"CSecKeyFormView::InsertDep   ", [] { CSecKeyFormView_InitTree(nullptr); }},
+      {"CSecKeyFormView::InitList(int nDepID) 1  ", [] { CSecKeyFormView_InitList(1, nullptr); }},
+      {"CSecKeyDeployDlg::OnMenuSetNinherit()   ", [] { CSecPolicyFormView_OnMenuSetNinherit(nullptr); }},
+      {"CSecPolicyFormView::OnMenuSetInherit()   ", [] { EXPECT_EQ(CSecPolicyFormView_OnMenuSetInherit(nullptr), 0); }},
+      {"CSecGroupTreeDlg::OnInitDialog()   ", [&] { CSecGroupTreeDlg_OnInitDialog(&tree, nullptr); }},
+      {"CSecPolicyMDlg::OnSelchangedTreePolicy   ",
+       [&] { CSecPolicyMDlg_OnSelchangedTreePolicy(1, &text, &text, &text, &text, nullptr); }},
+      {"CSecAppFormView::InitTree()   ", [&] { show_switches(&button, nullptr); }},
+      {"CSecAppFormView::OnButSave()   ", [&] { save_switches(nullptr); }},
+      {"CSecLayoutSetFormView::OnInitDialog()   ", [] { CSecLayoutSetFormView_InitList(nullptr); }},
+      {"CSecLayoutSetFormView::OnMenuDelLayout()   ",
+       [] { EXPECT_EQ(CSecLayoutSetFormView_OnMenuDelLayout(nullptr), -1); }},
+      {"CSecLayoutSetFormView::EnumUserTreeChild(HTREEITEM hItem)    ",
+       [&] { EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(nullptr, nullptr, &list), 1); }},
+      {"CSecLayoutMouldDlg::OnInitDialog()  ", [&] { CSecLayoutMouldDlg_OnInitDialog(n, n, nullptr, &list); }},
+      {"CSecLayoutMouldDlg::OnButSave()   ", [&] { EXPECT_EQ(save_template(nullptr), 0); }},
+      {"CSecLayoutLogFormview::OnButFind()   ", [&] { CSecLayoutLogFormview_OnButFind(&list, &date, nullptr); }},
+      {"CSecLayoutLogFormview::OnMenuDelFile()   ",
+       [] { EXPECT_EQ(CSecLayoutLogFormview_OnMenuDelFile(nullptr), -1); }},
+      {"CSecLayoutLogFormview::OnMenuGetFile()   ",
+       [] { EXPECT_EQ(CSecLayoutLogFormview_OnMenuGetFile(nullptr, 0), ""); }},
+      {"CSecLayoutLogFormview::OnDblclkListLayout   ",
+       [] { EXPECT_EQ(CApprovalProcLogDlg_OnDblclkList1(nullptr, 0), "无文件"); }},
+      {"CSecFileBackFormView::OnSelchangeComboDep()   ",
+       [&] { CSecFileBackFormView_OnSelchangeComboDep(nullptr, &combo); }},
+      {"CSelectLeakInfoDlg::OnSelchangeComboDep()   ",
+       [&] { CSelectLeakInfoDlg_OnSelchangeComboDep(nullptr, &combo); }},
+      {"CSecFileBackUpFormView::InitFileBackUpSet(int nID)   ",
+       [&] { CSecFileBackUpFormView_InitFileBackUpSet(1, &text, nullptr); }},
+      {"CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)   ",
+       [] { CSecFileBackUpFormView_EnumUserTreeChild(nullptr, nullptr, "", ""); }},
+      {"CSecFileBackFormView::OnButFind()   ", [&] { CSecFileBackFormView_OnButFind(nullptr, "", &list); }},
+      {"CSecBackFileDlg::OnInitDialog()   ", [] { EXPECT_EQ(CSecBackFileDlg_OnInitDialog("select 1", nullptr), 0); }},
   };
   for (const auto& c : cases) {
     c.call();

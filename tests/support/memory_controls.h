@@ -15,6 +15,7 @@ struct MemoryControls {
   ui::MemoryCheckList check_list;
   ui::MemoryCombo combo;
   ui::MemoryButton button;
+  ui::MemoryDateTime date;
   ui::MemoryIPAddress address;
 };
 

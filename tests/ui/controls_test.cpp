@@ -131,6 +131,12 @@ TYPED_TEST(Controls, ComboAndFieldsKeepTheirValues) {
 
   this->controls.button.SetCheck(1);
   EXPECT_EQ(this->controls.button.GetCheck(), 1);
+  CDate day;
+  this->controls.date.SetTime(CDate{2028, 2, 29});
+  EXPECT_TRUE(this->controls.date.GetTime(&day));
+  EXPECT_THAT((std::array{day.year, day.month, day.day}), ElementsAre(2028, 2, 29));
+  this->controls.date.SetTime(std::nullopt);
+  EXPECT_FALSE(this->controls.date.GetTime(&day));
   this->controls.address.SetAddress(0xC0A80101);
   EXPECT_EQ(this->controls.address.GetAddress(), 0xC0A80101);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "consoledb/controls.h"
 
 namespace consoledb::ui {
@@ -12,6 +14,20 @@ class MemoryButton : public CButton {
 
  private:
   int state_ = 0;
+};
+
+/// A date picker without a window.
+class MemoryDateTime : public CDateTimeCtrl {
+ public:
+  bool GetTime(CDate* day) const override {
+    if (day_) *day = *day_;
+    return day_.has_value();
+  }
+  /// Chooses a day, or none.
+  void SetTime(std::optional<CDate> day) { day_ = day; }
+
+ private:
+  std::optional<CDate> day_;
 };
 
 /// An address control without a window.

@@ -20,6 +20,21 @@ class Win32Button : public CButton {
   Window window_;
 };
 
+/// The platform's date picker. The window stays its host's.
+class Win32DateTime : public CDateTimeCtrl {
+ public:
+  explicit Win32DateTime(HWND window) : window_(window) {}
+  bool GetTime(CDate* day) const override {
+    SYSTEMTIME time{};
+    if (window_.send(DTM_GETSYSTEMTIME, 0, &time) != GDT_VALID) return false;
+    *day = {time.wYear, time.wMonth, time.wDay};
+    return true;
+  }
+
+ private:
+  Window window_;
+};
+
 /// The platform's address control. The window stays its host's.
 class Win32IPAddress : public CIPAddressCtrl {
  public:

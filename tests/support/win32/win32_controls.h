@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "ui/win32/check_list.h"
 #include "ui/win32/combo.h"
 #include "ui/win32/fields.h"
@@ -85,6 +87,19 @@ struct Win32Combo : Readable<ui::Win32Combo> {
   }
 };
 
+struct Win32DateTime : Readable<ui::Win32DateTime> {
+  using Readable::Readable;
+  void SetTime(std::optional<CDate> day) const {
+    SYSTEMTIME time{};
+    if (day) {
+      time.wYear = static_cast<WORD>(day->year);
+      time.wMonth = static_cast<WORD>(day->month);
+      time.wDay = static_cast<WORD>(day->day);
+    }
+    window.send(DTM_SETSYSTEMTIME, day ? GDT_VALID : GDT_NONE, &time);
+  }
+};
+
 struct Win32IPAddress : Readable<ui::Win32IPAddress> {
   using Readable::Readable;
   [[nodiscard]] std::uint32_t GetAddress() const {
@@ -99,7 +114,7 @@ class Win32Controls {
   HWND parent_ = CreateWindowA("STATIC", "controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
                                nullptr, nullptr);
   [[nodiscard]] HWND add(const char* control_class, DWORD style) const {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES};
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
     InitCommonControlsEx(&classes);
     return CreateWindowA(control_class, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 400, 300, parent_, nullptr, nullptr,
                          nullptr);
@@ -120,6 +135,7 @@ class Win32Controls {
   Win32CheckList check_list{add(WC_LISTVIEWA, LVS_REPORT)};
   Win32Combo combo{add("COMBOBOX", CBS_DROPDOWNLIST)};
   ui::Win32Button button{add("BUTTON", BS_AUTOCHECKBOX)};
+  Win32DateTime date{add(DATETIMEPICK_CLASSA, DTS_SHOWNONE)};
   Win32IPAddress address{add(WC_IPADDRESSA, 0)};
 };
 

@@ -1,0 +1,74 @@
+#include "consoledb/docsec.h"
+#include "fill/list.h"
+#include "org/checked_clients.h"
+
+namespace consoledb {
+
+void CSecFileBackUpFormView_InitFileBackUpSet(int hdid, CString* incFix, CString* exDir) noexcept {
+  constexpr FailureLog log = "Console!CSecFileBackUpFormView::InitFileBackUpSet(int nID)  ";
+  guarded(log, [&] {
+    for (CString* text : {incFix, exDir}) required(text);
+    Rows rows =
+        query(main_db(), log,
+              "Select ProcessName,IncFix,ExFix,IncDir,ExDir  from SEC_FILE_BACKUP where UID =%d and iState <> 2", hdid);
+    if (!rows.ok()) return;
+    for (CString* text : {incFix, exDir}) text->Empty();
+    for (const auto& [process, included, excluded, folders, excluded_folders] :
+         rows.as<Text, Text, Text, Text, Text>()) {
+      *incFix = included;
+      *exDir = excluded_folders;
+      break;
+    }
+  });
+}
+
+void CSecFileBackUpFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent, CString incFix,
+                                              CString exDir) noexcept {
+  constexpr StatementLine not_saved =
+      "Console!CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)   mysql_real_query error:%s\n";
+  guarded("Console!CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)   error:%d\n", [&] {
+    org::for_each_checked_client(required(tree), parent, [&](int hdid) {
+      if (!has_row(main_db(), silent, "Select *  from SEC_FILE_BACKUP where UID =%d", hdid)) {
+        execute(not_saved, "insert into SEC_FILE_BACKUP(UID,IncFix,ExDir,iState) values(%d,'%s','%s',0)", hdid, incFix,
+                exDir);
+      } else {
+        execute(not_saved, "update SEC_FILE_BACKUP set UID=%d,IncFix='%s',ExDir='%s',iState=0 where UID =%d", hdid,
+                incFix, exDir, hdid);
+      }
+    });
+  });
+}
+
+namespace {
+
+/// A size in bytes as whole kilobytes.
+const char* kilobytes(const Row& row, unsigned column, CString& space) {
+  space.Format("%d KB", row.integer(column) / 1024);
+  return space.GetString();
+}
+
+}  // namespace
+
+void CSecFileBackFormView_OnButFind(CComboBox* client, CString fileName, CListCtrl* list) noexcept {
+  static constexpr Cell cells[] = {{1}, {2}, {3}, {4, kilobytes}, {5}};
+  constexpr FailureLog log = "Console!CSecFileBackFormView::OnButFind()  ";
+  fill_control(list, log, [&](CListCtrl& control) {
+    const int hdid = static_cast<int>(required(client).GetItemData(client->GetCurSel()));
+    insert_rows(control, {.cells = cells}, log,
+                "Select sec_file_backup_list.ID,UserName,FileName,FilePath,Size,Time from "
+                "sec_file_backup_list,qd_client_info where UID=HDID and UID=%d and FileName like'%%%s%%'",
+                hdid, fileName);
+  });
+}
+
+int CSecBackFileDlg_OnInitDialog(CString sql, CListCtrl* list) noexcept {
+  static constexpr Cell cells[] = {{1}, {2, kilobytes}, {3}};
+  constexpr FailureLog log = {"Console!CSecBackFileDlg::OnInitDialog() mysql_real_query error:%s\n",
+                              "Console!CSecBackFileDlg::OnInitDialog())  mysql_use_result error:%s\n",
+                              "Console!CSecBackFileDlg::OnInitDialog()   error:%d\n"};
+  fill_control(list, log,
+               [&](CListCtrl& control) { insert_rows(control, {.cells = cells}, log, "%s", Verbatim(sql)); });
+  return 0;
+}
+
+}  // namespace consoledb
