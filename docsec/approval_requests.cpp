@@ -109,7 +109,9 @@ void CSecLayoutLogFormview_OnButFind(CListCtrl* list, CDateTimeCtrl* start, CDat
     request_records().free_all(control);
     const CDate first = chosen_day(start);
     const CDate last = chosen_day(end);
-    CString from, to, filter;
+    CString from;
+    CString to;
+    CString filter;
     from.Format("%d-%d-%d 00:00:00", first.year, first.month, first.day);
     to.Format("%d-%d-%d 23:59:59", last.year, last.month, last.day);
     filter.Format(" where DateTime>='%s' and DateTime<='%s'", from.GetString(), to.GetString());

@@ -8,6 +8,7 @@ namespace {
 
 class ApprovalTemplates : public RelayedSession {
  protected:
+  ApprovalTemplates() { server.run("alter table SEC_LAYOUT auto_increment=1"); }
   /// Saves a template with these approvers; the list shows the last step at the bottom.
   int save(const char* name, const std::vector<const char*>& approvers, int type_index) {
     ui::MemoryList steps(std::vector<CString>(4));

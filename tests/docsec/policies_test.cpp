@@ -6,6 +6,7 @@ namespace {
 
 class Policies : public ExportTest {
  protected:
+  Policies() { server.run("alter table SEC_POLICY_M auto_increment=1; alter table SEC_POLICY auto_increment=1"); }
   std::vector<std::string> categories() {
     return server.rows("select ID,PolicySortName from SEC_POLICY_M order by ID");
   }
