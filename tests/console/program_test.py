@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The console's program as a shell sees it: exit codes, closed streams, pipes. PROGRAM WORKPLACE"""
+import pathlib
 import subprocess
 import sys
 import unittest
 
+SANDBOX = pathlib.Path(__file__).resolve().parents[2] / 'sandbox' / 'sandbox'
 PROGRAM, WORKPLACE = sys.argv.pop(1), sys.argv.pop(1)
 
 
@@ -16,6 +18,12 @@ def shell(arguments, streams=''):
 
 
 class ProgramTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # Whatever ran before has left its tables, or has dropped them.
+        subprocess.run([SANDBOX, '--dir', pathlib.Path(WORKPLACE).parent, 'reset', '--departments', '0', '--clients', '0'],
+                       check=True, capture_output=True)
+
     def test_exit_codes_and_what_is_said(self):
         for arguments, code, said in (
                 ('--version', 0, 'consoledb '),
