@@ -19,6 +19,7 @@ CheckedRows::Row& CheckedRows::add(Row row) {
 void CheckedRows::insert() {
   const std::vector<Row> rows = std::exchange(rows_, {});
   std::vector<int> data;
+  data.reserve(rows.size());
   for (const Row& row : rows) data.push_back(row.data);
   const std::vector<bool> checked = marks_ ? marks_(data) : std::vector<bool>(rows.size());
   std::vector<const char*> texts;
