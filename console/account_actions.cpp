@@ -4,6 +4,7 @@
 #include "console/border.h"
 #include "console/catalogue.h"
 #include "console/database.h"
+#include "console/named_rows.h"
 #include "consoledb/admin.h"
 
 namespace consoledb::console {
@@ -172,9 +173,10 @@ Parameters editable(bool is_new) {
 Parameter accounts(bool many) {
   return {.name = "account",
           .help = {"帐户编号", "the account's number"},
-          .kind = Kind::account,
+          .kind = Kind::row,
           .required = true,
-          .many = many};
+          .many = many,
+          .rows = &account_rows};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "console/catalogue.h"
 #include "console/clean_up_kinds.h"
 #include "console/database.h"
+#include "console/named_rows.h"
 #include "consoledb/admin.h"
 
 namespace consoledb::console {
@@ -111,8 +112,11 @@ void show_self(const ViewRequest& /*request*/, Page& page) {
 }  // namespace
 
 std::vector<View> administration_views() {
-  const Parameter account = {
-      .name = "account", .help = {"帐户编号", "the account's number"}, .kind = Kind::account, .required = true};
+  const Parameter account = {.name = "account",
+                             .help = {"帐户编号", "the account's number"},
+                             .kind = Kind::row,
+                             .required = true,
+                             .rows = &account_rows};
   return {
       {.about = {.name = "self", .title = {"登录的帐户及其权限", "the account that is logged on, and what it may"}},
        .fill = show_self},

@@ -1,5 +1,6 @@
 #include "console/border.h"
 #include "console/catalogue.h"
+#include "console/named_rows.h"
 #include "console/scope.h"
 #include "consoledb/admin.h"
 #include "consoledb/org.h"
@@ -85,10 +86,13 @@ Parameter clients(bool many) {
 }
 Parameter text(const char* name, const Text& help) { return {.name = name, .help = help, .highest = 255}; }
 Parameter level() {
-  return {.name = "level", .help = {"密级编号", "the security level's number"}, .kind = Kind::level};
+  return {.name = "level", .help = {"密级编号", "the security level's number"}, .kind = Kind::row, .rows = &level_rows};
 }
 Parameter person() {
-  return {.name = "person", .help = {"责任人编号", "the responsible person's number"}, .kind = Kind::person};
+  return {.name = "person",
+          .help = {"责任人编号", "the responsible person's number"},
+          .kind = Kind::row,
+          .rows = &person_rows};
 }
 Parameter department(bool required) {
   return {.name = "department",

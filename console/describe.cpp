@@ -1,10 +1,12 @@
 #include "console/describe.h"
 
+#include "console/named_rows.h"
+
 namespace consoledb::console {
 namespace {
 
-const char* name_of(Kind kind) {
-  switch (kind) {
+std::string kind_of(const Parameter& parameter) {
+  switch (parameter.kind) {
     case Kind::number:
       return "number";
     case Kind::text:
@@ -25,18 +27,16 @@ const char* name_of(Kind kind) {
       return "column";
     case Kind::position:
       return "position";
+    case Kind::file_to_read:
+      return "file_to_read";
     case Kind::file_to_write:
       return "file_to_write";
     case Kind::client:
       return "client";
     case Kind::department:
       return "department";
-    case Kind::account:
-      return "account";
-    case Kind::level:
-      return "level";
-    case Kind::person:
-      return "person";
+    case Kind::row:
+      return parameter.rows->name;
     case Kind::record:
       return "record";
   }
@@ -64,7 +64,7 @@ const char* name_of(ColumnKind kind) {
 Json describe(const Parameter& parameter, Language language) {
   Json json = {{"name", parameter.name},
                {"help", parameter.help.in(language)},
-               {"kind", name_of(parameter.kind)},
+               {"kind", kind_of(parameter)},
                {"required", parameter.required},
                {"many", parameter.many}};
   if (parameter.kind == Kind::number || parameter.kind == Kind::text || parameter.kind == Kind::password) {

@@ -4,6 +4,7 @@
 
 #include "console/catalogue.h"
 #include "console/database.h"
+#include "console/named_rows.h"
 #include "console/record_kinds.h"
 
 namespace consoledb::console {
@@ -59,12 +60,8 @@ Source source_of(const Parameter& parameter) {
       return {.view = "clients", .column = "hdid"};
     case Kind::department:
       return {.view = "departments", .column = "id"};
-    case Kind::account:
-      return {.view = "accounts", .column = "id"};
-    case Kind::level:
-      return {.view = "levels", .column = "id"};
-    case Kind::person:
-      return {.view = "persons", .column = "id"};
+    case Kind::row:
+      return {.view = parameter.rows->view, .column = parameter.rows->column};
     case Kind::record:
       return {.view = "audit " + parameter.records->name, .column = "id"};
     default:

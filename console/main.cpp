@@ -162,7 +162,8 @@ Given Program::taken(Command& command) const {
     if (is_set) given[name] = {"yes"};
   }
   for (const Parameter& parameter : command.parameters) {
-    if (parameter.kind != Kind::file_to_write || !given.contains(parameter.name)) continue;
+    const bool is_file = parameter.kind == Kind::file_to_read || parameter.kind == Kind::file_to_write;
+    if (!is_file || !given.contains(parameter.name)) continue;
     for (std::string& path : given[parameter.name]) path = (caller_folder_ / path).string();
   }
   return given;

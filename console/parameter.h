@@ -11,6 +11,7 @@
 
 namespace consoledb::console {
 
+struct NamedRows;
 struct RecordKind;
 
 /// What a value is. Those from `client` on are numbers of something that is looked up, in the account's scope, before
@@ -26,12 +27,11 @@ enum class Kind {
   condition,  ///< on a column of the view: department=市场部
   column,     ///< the name of one of the view's columns
   position,   ///< where a page ended, as the page before told it
+  file_to_read,
   file_to_write,
   client,
   department,
-  account,
-  level,   ///< a security level
-  person,  ///< a responsible person
+  row,  ///< of the parameter's rows
   record,
 };
 
@@ -49,6 +49,7 @@ struct Parameter {
   int lowest = 0;            ///< of a number; of a text: how many characters at least
   int highest = 2147483647;  ///< of a number; of a text: how many characters at most
   std::vector<Choice> choices{};
+  const NamedRows* rows = nullptr;      ///< of a row: of which table
   const RecordKind* records = nullptr;  ///< of a record: of which kind
 };
 

@@ -4,6 +4,8 @@
 #include "console/catalogue.h"
 #include "console/clean_up_kinds.h"
 #include "console/database.h"
+#include "console/named_rows.h"
+#include "console/scope.h"
 #include "consoledb/admin.h"
 
 namespace consoledb::console {
@@ -11,11 +13,8 @@ namespace {
 
 /// A table of names with remarks: what the module offers for it.
 struct Reference {
-  Kind kind;
-  const char* name;
-  Text title;
-  const char* table;
-  const char* columns[2];  ///< name and remark
+  const NamedRows* rows;
+  const char* remark;  ///< the column with it
   void (*insert)(CString name, CString remark) noexcept;
   void (*update)(CString name, CString remark, int id) noexcept;
   int (*erase)(CListCtrl* list) noexcept;
@@ -24,26 +23,9 @@ struct Reference {
 };
 
 const Reference references[] = {
-    {Kind::level,
-     "level",
-     {"密级", "security level"},
-     "QD_sys_SecLevel",
-     {"SecLevel", "SecRemark"},
-     insert_security_description,
-     update_security_description,
-     delete_security_level,
-     "增加密级",
-     "修改密级"},
-    {Kind::person,
-     "person",
-     {"责任人", "responsible person"},
-     "QD_sys_Leader",
-     {"Name", "Remark"},
-     insert_leader_inf,
-     update_leader_inf,
-     delete_leader_inf,
-     nullptr,
-     "修改责任人"},
+    {&level_rows, "SecRemark", insert_security_description, update_security_description, delete_security_level,
+     "增加密级", "修改密级"},
+    {&person_rows, "Remark", insert_leader_inf, update_leader_inf, delete_leader_inf, nullptr, "修改责任人"},
 };
 
 /// The first row of each table is reserved.
@@ -52,9 +34,10 @@ void require_own(int id) {
 }
 
 FoundRow row_of(const Reference& reference, int id) {
-  auto rows = find_rows("ID", {reference.columns[0], reference.columns[1]},
-                        std::string(reference.table) + " where ID=" + std::to_string(id));
-  if (rows.empty()) throw Failure(Text{"没有{} {}", "there is no {} {}"}.with(reference.title).with(id));
+  const NamedRows& kind = *reference.rows;
+  auto rows = find_rows(kind.key, {kind.label.c_str(), reference.remark},
+                        kind.from + " where " + kind.key + "=" + std::to_string(id));
+  if (rows.empty()) throw absent(kind.title, id);
   return rows[0];
 }
 
@@ -83,11 +66,13 @@ void erase(const Reference& reference, int id) {
 }
 
 void add_actions(const Reference& reference, std::vector<Action>& all) {
-  const std::string name = reference.name;
+  const std::string& name = reference.rows->name;
+  const Text& title = reference.rows->title;
   const Parameter number = {.name = name,
-                            .help = Text{"{}编号", "the number of the {}"}.with(reference.title),
-                            .kind = reference.kind,
-                            .required = true};
+                            .help = Text{"{}编号", "the number of the {}"}.with(title),
+                            .kind = Kind::row,
+                            .required = true,
+                            .rows = reference.rows};
   Parameter numbers = number;
   numbers.many = true;
   const Parameter new_name = {
@@ -98,7 +83,7 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
   const auto present_values = [&reference](int id) { return present(reference, id); };
 
   all.push_back({.about = {.name = "new-" + name,
-                           .title = Text{"新建{}", "create a {}"}.with(reference.title),
+                           .title = Text{"新建{}", "create a {}"}.with(title),
                            .module = Right::configuration,
                            .audience = Audience::administrators,
                            .parameters = {new_name, remark}},
@@ -108,18 +93,17 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
                      },
                  .log_action = reference.log_insertion != nullptr ? reference.log_insertion : "",
                  .log_object = [](const Arguments& given, const std::string& /*name*/) { return given.text("name"); }});
-  all.push_back(
-      {.about = {.name = "edit-" + name,
-                 .title = Text{"修改{}；未给的保持不变", "change a {}; what is not given stays"}.with(reference.title),
-                 .module = Right::configuration,
-                 .audience = Audience::administrators,
-                 .parameters = {number, name_option, remark}},
-       .target = name,
-       .present = present_values,
-       .perform = [&reference](const Arguments& given, int id) { change(reference, given, id); },
-       .log_action = reference.log_change});
+  all.push_back({.about = {.name = "edit-" + name,
+                           .title = Text{"修改{}；未给的保持不变", "change a {}; what is not given stays"}.with(title),
+                           .module = Right::configuration,
+                           .audience = Audience::administrators,
+                           .parameters = {number, name_option, remark}},
+                 .target = name,
+                 .present = present_values,
+                 .perform = [&reference](const Arguments& given, int id) { change(reference, given, id); },
+                 .log_action = reference.log_change});
   all.push_back({.about = {.name = "delete-" + name + "s",
-                           .title = Text{"删除{}", "delete {}s"}.with(reference.title),
+                           .title = Text{"删除{}", "delete {}s"}.with(title),
                            .module = Right::configuration,
                            .audience = Audience::administrators,
                            .parameters = {numbers}},
@@ -128,7 +112,7 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
                  .confirmation =
                      [&reference](const Arguments& /*given*/, int id) {
                        return Text{"删除{}“{}”", "deletes the {} \"{}\""}
-                           .with(reference.title)
+                           .with(reference.rows->title)
                            .with(shown(row_of(reference, id).texts[0]));
                      },
                  .perform = [&reference](const Arguments& /*given*/, int id) { erase(reference, id); }});

@@ -3,6 +3,7 @@
 #include "console/access.h"
 #include "console/border.h"
 #include "console/database.h"
+#include "console/named_rows.h"
 #include "console/record_kinds.h"
 
 namespace consoledb::console {
@@ -14,18 +15,11 @@ std::string branch_query(int department) {
          " union select D.ID from QD_sys_DepartMent D join branch on D.ParentsDepID=branch.ID) select ID from branch)";
 }
 
-[[noreturn]] void absent(const Text& what, int number) {
-  throw Failure(Text{"没有{} {}", "there is no {} {}"}.with(what).with(number));
-}
-
-/// The name of a row of a table that belongs to no department.
-std::string name_in(const char* table, const char* column, int id, const Text& what) {
-  const auto rows = find_rows("ID", {column}, std::string(table) + " where ID=" + std::to_string(id));
-  if (rows.empty()) absent(what, id);
-  return shown(rows[0].texts[0]);
-}
-
 }  // namespace
+
+Failure absent(const Text& what, int number) {
+  return Failure(Text{"没有{} {}", "there is no {} {}"}.with(what).with(number));
+}
 
 std::string scope_clause(const std::string& department_column) {
   const Account account = account_at_hand();
@@ -51,7 +45,7 @@ bool is_in_branch(int department, int branch) {
 Client find_client(int hdid) {
   const auto rows = find_rows("HDID", {"if(UserName='',PcName,UserName)", "IP", "DepNameID"},
                               "QD_client_Info where HDID=" + std::to_string(hdid) + scope_clause("DepNameID"));
-  if (rows.empty()) absent({"终端", "client"}, hdid);
+  if (rows.empty()) throw absent({"终端", "client"}, hdid);
   const auto& texts = rows[0].texts;
   return {.hdid = hdid, .name = shown(texts[0]), .address = shown(texts[1]), .department = rows[0].number(2)};
 }
@@ -59,7 +53,7 @@ Client find_client(int hdid) {
 Department find_department(int id) {
   const auto rows = find_rows("ID", {"DepName", "ParentsDepID"},
                               "QD_sys_DepartMent where ID=" + std::to_string(id) + scope_clause("ID"));
-  if (rows.empty()) absent({"部门", "department"}, id);
+  if (rows.empty()) throw absent({"部门", "department"}, id);
   const auto& texts = rows[0].texts;
   return {.id = id, .name = shown(texts[0]), .parent = rows[0].number(1)};
 }
@@ -70,12 +64,8 @@ std::string find_named(const Parameter& parameter, int number) {
       return find_client(number).name;
     case Kind::department:
       return find_department(number).name;
-    case Kind::account:
-      return name_in("QD_sys_AccountMan", "Name", number, {"帐户", "account"});
-    case Kind::level:
-      return name_in("QD_sys_SecLevel", "SecLevel", number, {"密级", "security level"});
-    case Kind::person:
-      return name_in("QD_sys_Leader", "Name", number, {"责任人", "responsible person"});
+    case Kind::row:
+      return find_row(*parameter.rows, number);
     case Kind::record:
       return find_record(*parameter.records, number);
     default:

@@ -30,6 +30,9 @@ struct Department {
   int parent = 0;  ///< 0 at the top
 };
 
+/// "There is no …": not there, or outside the scope.
+Failure absent(const Text& what, int number);
+
 /// Look up what is named, in the scope. @throws Failure ("there is no …") where it is not there or outside
 Client find_client(int hdid);
 Department find_department(int id);
