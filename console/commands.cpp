@@ -12,6 +12,7 @@
 #include "console/session.h"
 #include "console/text_output.h"
 #include "ui/password.h"
+#include "ui/progress_line.h"
 
 namespace consoledb::console {
 namespace {
@@ -35,27 +36,71 @@ bool agrees(Language language) {
 int tell(const Result& result, const Action& action, Language language) {
   const std::string what =
       result.target != 0 ? std::to_string(result.target) + " " + result.name : action.about.full_name();
-  if (result.done) return put_out(what + ": " + Text{"完成", "done"}.in(language) + "\n", language);
-  std::cerr << what << ": " << printable(result.failure.in(language)) << '\n';
+  const std::string told = result.told.empty() ? "" : "\n" + printable(result.told.in(language));
+  if (result.done) return put_out(what + ": " + Text{"完成", "done"}.in(language) + told + "\n", language);
+  std::cerr << what << ": " << printable(result.failure.in(language)) << told << '\n';
   return code_of(result.kind);
+}
+
+std::string told(const Progress& progress, Language language) {
+  std::string text = Text{"{} 行", "{} rows"}.with(progress.rows).in(language);
+  if (progress.percent) text += ", " + std::to_string(*progress.percent) + " %";
+  if (!progress.at.empty()) text += ", " + printable(progress.at.in(language));
+  return text;
+}
+
+/// Lets Ctrl-C stop between two steps.
+void stop_on_interrupt() {
+  std::signal(SIGINT, [](int) { stop_wanted = 1; });
 }
 
 /// Goes on until all is done, or until it is interrupted. @return the exit code
 int carry_out(const Action& action, Work& work, Language language) {
-  std::signal(SIGINT, [](int) { stop_wanted = 1; });
+  stop_on_interrupt();
   int status = exit_code::done;
   bool more = true;
-  while (more && stop_wanted == 0) {
+  ui::ProgressLine line;
+  for (std::size_t tried = 0; more && stop_wanted == 0;) {
     more = work.step();
-    status = std::max(status, tell(work.results().back(), action, language));
+    if (const auto progress = work.progress()) line.show(told(*progress, language));
+    for (; tried < work.results().size(); ++tried) {
+      line.wipe();
+      status = std::max(status, tell(work.results()[tried], action, language));
+    }
   }
   if (more) {
+    line.wipe();
+    if (const auto progress = work.progress()) {
+      std::cerr << Text{"已处理 {} 行", "rows so far: {}"}.with(progress->rows).in(language) << '\n';
+    }
     const auto left = static_cast<long long>(work.total() - work.results().size());
     std::cerr << Text{"已停止，{} 个未处理", "stopped; {} were left alone"}.with(left).in(language) << '\n';
     status = exit_code::failed;
   }
   const bool any_done = std::ranges::any_of(work.results(), &Result::done);
   return status != exit_code::done && any_done && work.total() > 1 ? exit_code::partly : status;
+}
+
+/// Shows a view; Ctrl-C ends a search, with what was found so far, and an export, without a file.
+Shown shown_in_steps(Session& session, const View& view, const Given& given, Language language) {
+  const std::unique_ptr<Showing> showing = session.begin(view, given, language);
+  stop_on_interrupt();
+  ui::ProgressLine line;
+  while (showing->step()) {
+    if (stop_wanted != 0) {
+      line.wipe();
+      if (given.contains("export")) throw Failure(Text{"已停止，未写文件", "stopped; no file was written"});
+      std::cerr << Text{"已停止", "stopped"}.in(language) << '\n';
+      break;
+    }
+    line.show(told(showing->progress(), language));
+  }
+  return showing->take();
+}
+
+Text counted(const Count& count) {
+  return (count.or_more ? Text{"共有 {} 条以上", "there are {} or more"} : Text{"共有 {} 条", "there are {}"})
+      .with(count.rows);
 }
 
 Given with_passwords(const Action& action, Given given, Language language) {
@@ -101,7 +146,7 @@ int show(const View& view, const Given& given, const Manner& manner) {
   ListeningDesktop desktop;
   Session session(desktop);
   log_on(session, manner);
-  const Shown shown = session.show(view, given, manner.language);
+  const Shown shown = shown_in_steps(session, view, given, manner.language);
   std::ostringstream text;
   if (manner.as_json) {
     text << to_json(shown.page).dump(2) << '\n';
@@ -109,6 +154,7 @@ int show(const View& view, const Given& given, const Manner& manner) {
     write_text(text, shown.page, manner.language);
   }
   const int status = put_out(text.str(), manner.language);
+  if (shown.page.count) std::cerr << counted(*shown.page.count).in(manner.language) << '\n';
   for (const Text& note : shown.page.notes) std::cerr << printable(note.in(manner.language)) << '\n';
   if (!shown.page.older.empty()) {
     std::cerr << Text{"还有更早的记录：--older-than {}", "there are older ones: --older-than {}"}

@@ -4,6 +4,7 @@
 /// Views and actions, described: whatever shows the console (a command line, a page) is drawn from these.
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "console/access.h"
 #include "console/page.h"
 #include "console/parameter.h"
+#include "console/steps.h"
 
 namespace consoledb::console {
 
@@ -31,6 +33,16 @@ struct ViewRequest {
   const Arguments& given;
   std::string conditions{};  ///< the further conditions (" and …") that were given
   int limit = 0;             ///< of a view with pages: how many rows
+  bool all = false;          ///< of a view with pages: every row of the filter, a piece a step
+};
+
+/// The rows of a view with pages, a piece at a time.
+class Reading {
+ public:
+  virtual ~Reading() = default;
+  /// Adds the next rows to the page. @return whether there is more to read for this request @throws Failure
+  virtual bool step(Page& page) = 0;
+  [[nodiscard]] virtual Progress progress() const = 0;
 };
 
 struct View {
@@ -39,6 +51,8 @@ struct View {
   bool has_pages = false;
   Text changes{};  ///< what looking at it changes, where it does
   std::function<void(const ViewRequest& request, Page& page)> fill{};
+  /// In its place where the view has pages: it sorts and searches by itself. The request outlives it.
+  std::function<std::unique_ptr<Reading>(const ViewRequest& request)> read{};
 
   /// The view's own parameters and those that its table brings.
   [[nodiscard]] Parameters all_parameters() const;
@@ -65,6 +79,8 @@ struct Action {
   std::function<Text(const Arguments& given, int target)> confirmation{};
   /// Does it to one target (0 where there is none). The target and all else that is named are in the account's scope.
   std::function<void(const Arguments& given, int target)> perform{};
+  /// In its place where one target takes many steps. Its line in the operation log is written before the first.
+  std::function<std::unique_ptr<Task>(const Arguments& given, int target)> begin{};
 
   /// The line for the operation log, where the module writes none: an action and its object. @param name the target's
   std::string log_action{};

@@ -20,75 +20,153 @@ std::string csv_cell(const std::string& text, ColumnKind kind) {
   return '"' + cell + '"';
 }
 
-/// In UTF-8 with the mark by which spreadsheets know it.
-void write_csv(const Table& table, const fs::path& path, Language language) {
-  std::ofstream file(path, std::ios::binary);
-  file << "\xEF\xBB\xBF";
-  std::string line;
-  for (const Column& column : table.columns) {
-    line += (line.empty() ? "" : ",") + csv_cell(column.title.in(language), ColumnKind::text);
-  }
-  file << line << "\r\n";
-  for (const Table::Row& row : table.rows) {
-    line.clear();
-    for (std::size_t at = 0; at < row.cells.size(); ++at) {
-      line += (at == 0 ? "" : ",") +
-              csv_cell(cell_text(table.columns[at], row.cells[at], language), table.columns[at].kind);
-    }
-    file << line << "\r\n";
-  }
-  if (!file.flush()) throw Failure(Text{"无法写入文件", "the file cannot be written"});
+std::vector<std::string> headings_of(const Columns& columns, Language language) {
+  std::vector<std::string> headings;
+  for (const Column& column : columns) headings.push_back(column.title.in(language));
+  return headings;
 }
 
-void write_workbook(const Table& table, const fs::path& path, Language language, ListeningDesktop& desktop) {
-  WorkbookFile workbook(path.string());
+[[noreturn]] void cannot_write(const std::string& why) {
+  throw Failure(why.empty() ? Text{"无法写入文件", "the file cannot be written"}
+                            : Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(why));
+}
+
+}  // namespace
+
+UnfinishedFile::UnfinishedFile(const std::string& path, bool overwrite) : target_(path), path_(target_) {
+  const std::string ending = target_.extension().string();
+  if (ending != ".csv" && ending != ".xlsx") {
+    wrong(Text{"{}：文件应以 .csv 或 .xlsx 结尾", "{}: the file ends in .csv or .xlsx"}.with(path));
+  }
+  std::error_code error;
+  if (!overwrite && fs::exists(target_, error)) {
+    throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
+  }
+  if (error) cannot_write(error.message());
+  // A name of its own, so that no other file is touched, not even another console's that writes the same.
+  path_ += "." + std::to_string(std::random_device()()) + ".unfinished";
+}
+
+UnfinishedFile::~UnfinishedFile() {
+  std::error_code ignored;
+  fs::remove(path_, ignored);
+}
+
+void UnfinishedFile::put_in_place() {
+  std::error_code error;
+  fs::rename(path_, target_, error);
+  if (error) cannot_write(error.message());
+}
+
+class TableFile::Writer {
+ public:
+  virtual ~Writer() = default;
+  virtual void add(const std::vector<std::string>& cells, const Columns& columns) = 0;
+  /// Sees to it that what was added so far was written.
+  virtual void check() = 0;
+  virtual void close() = 0;
+};
+
+/// In UTF-8 with the mark by which spreadsheets know it.
+class TableFile::Csv final : public Writer {
+ public:
+  Csv(const fs::path& path, const std::vector<std::string>& headings) : file_(path, std::ios::binary) {
+    file_ << "\xEF\xBB\xBF";
+    add(headings, {});
+    check();
+  }
+  void add(const std::vector<std::string>& cells, const Columns& columns) override {
+    std::string line;
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      const ColumnKind kind = at < columns.size() ? columns[at].kind : ColumnKind::text;
+      line += (at == 0 ? "" : ",") + csv_cell(cells[at], kind);
+    }
+    file_ << line << "\r\n";
+  }
+  void check() override {
+    if (!file_.flush()) cannot_write({});
+  }
+  void close() override {
+    file_.close();
+    if (!file_) cannot_write({});
+  }
+
+ private:
+  std::ofstream file_;
+};
+
+class TableFile::Sheets final : public Writer {
+ public:
+  Sheets(const fs::path& path, std::vector<std::string> headings)
+      : book_(path.string(), path.parent_path().string(), std::move(headings)) {}
+  void add(const std::vector<std::string>& cells, const Columns& /*columns*/) override {
+    in_words([&] { book_.add(cells); });
+  }
+  void check() override {
+    in_words([&] { book_.check(); });
+  }
+  void close() override {
+    in_words([&] { book_.close(); });
+  }
+
+ private:
+  template <class Write>
+  static void in_words(Write&& write) {
+    try {
+      write();
+    } catch (const std::exception& error) {
+      cannot_write(error.what());
+    }
+  }
+  Workbook book_;
+};
+
+TableFile::TableFile(const std::string& path, bool overwrite, const Columns& columns, Language language)
+    : file_(path, overwrite), language_(language) {
+  if (file_.is_workbook()) {
+    writer_ = std::make_unique<Sheets>(file_.path(), headings_of(columns, language));
+  } else {
+    writer_ = std::make_unique<Csv>(file_.path(), headings_of(columns, language));
+  }
+}
+
+TableFile::~TableFile() = default;
+
+void TableFile::add(const Table& rows) {
+  for (const Table::Row& row : rows.rows) {
+    std::vector<std::string> cells;
+    for (std::size_t at = 0; at < row.cells.size(); ++at) {
+      cells.push_back(cell_text(rows.columns[at], row.cells[at], language_));
+    }
+    writer_->add(cells, rows.columns);
+    ++rows_;
+  }
+  writer_->check();
+}
+
+void TableFile::finish() {
+  writer_->close();
+  file_.put_in_place();
+}
+
+void export_table(const Table& table, const std::string& path, bool overwrite, Language language,
+                  ListeningDesktop& desktop) {
+  if (std::filesystem::path(path).extension() != ".xlsx") {
+    TableFile file(path, overwrite, table.columns, language);
+    file.add(table);
+    return file.finish();
+  }
+  UnfinishedFile file(path, overwrite);
+  WorkbookFile workbook(file.path().string());
   ui::MemoryList list = list_of(table, language);
   desktop.export_into(&workbook);
   const bool exported = !ExportExcelFile(&list).IsEmpty();
   desktop.export_into(nullptr);
   if (!exported) {
     desktop.take_failures();  // said here, in better words
-    throw Failure(Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(workbook.failure()));
+    cannot_write(workbook.failure());
   }
-}
-
-/// What went wrong with a file, as a failure.
-[[noreturn]] void rethrow_in_words() {
-  try {
-    throw;
-  } catch (const fs::filesystem_error& error) {
-    throw Failure(Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(error.code().message()));
-  }
-}
-
-}  // namespace
-
-void export_table(const Table& table, const std::string& path, bool overwrite, Language language,
-                  ListeningDesktop& desktop) {
-  const fs::path target(path);
-  const std::string ending = target.extension().string();
-  if (ending != ".csv" && ending != ".xlsx") {
-    wrong(Text{"{}：文件应以 .csv 或 .xlsx 结尾", "{}: the file ends in .csv or .xlsx"}.with(path));
-  }
-  // Beside it first, so that a file that was there stays whole where the new one fails; under a name of its own, so
-  // that no other file is touched, not even another console's that writes the same.
-  fs::path unfinished = target;
-  unfinished += "." + std::to_string(std::random_device()()) + ".unfinished";
-  try {
-    if (!overwrite && fs::exists(target)) {
-      throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
-    }
-    if (ending == ".csv") {
-      write_csv(table, unfinished, language);
-    } else {
-      write_workbook(table, unfinished, language, desktop);
-    }
-    fs::rename(unfinished, target);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(unfinished, ignored);
-    rethrow_in_words();
-  }
+  file.put_in_place();
 }
 
 }  // namespace consoledb::console

@@ -57,6 +57,7 @@ Json to_json(const Page& page) {
   if (page.text) json["text"] = *page.text;
   if (page.table) json["rows"] = to_json(*page.table);
   if (!page.older.empty()) json["older"] = page.older;
+  if (page.count) json["count"] = {{"rows", page.count->rows}, {"or_more", page.count->or_more}};
   return json;
 }
 

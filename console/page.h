@@ -72,14 +72,21 @@ struct Tree {
   std::vector<Item> items{};
 };
 
+/// How many rows a filter holds, counted up to a limit.
+struct Count {
+  int rows = 0;
+  bool or_more = false;
+};
+
 /// A form's fields, then perhaps a tree, a table or a text.
 struct Page {
   Fields fields{};
   std::optional<Tree> tree{};
   std::optional<Table> table{};
   std::optional<std::string> text{};
-  std::vector<Text> notes{};  ///< what is to be said beside
-  std::string older{};        ///< the position behind which older records stand; empty where there are none
+  std::vector<Text> notes{};     ///< what is to be said beside
+  std::string older{};           ///< the position behind which further records stand; empty where there are none
+  std::optional<Count> count{};  ///< of the whole filter, where it was asked for
 };
 
 /// Takes a filled list: its cells under the columns behind the first, which shows the rows' data.

@@ -1,6 +1,8 @@
 #include "console/session.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "console/border.h"
 #include "console/condition.h"
@@ -31,17 +33,11 @@ void look_up(const Parameters& parameters, const Arguments& given) {
   }
 }
 
-/// Follows what is asked of a table, whatever the view is.
-void arrange(const Arguments& given, Language language, ListeningDesktop& desktop, Page& page) {
-  if (!page.table) return;
-  if (given.has("sort")) sort(*page.table, given.text("sort"), given.has("descending"));
-  if (given.has("export")) {
-    const std::string& path = given.text("export");
-    export_table(*page.table, path, given.has("overwrite"), language, desktop);
-    page.notes.push_back(Text{"{} 行已写入 {}", "rows written: {}, to {}"}
-                             .with(static_cast<long long>(page.table->rows.size()))
-                             .with(path));
-  }
+void write_log(const Action& action, const Arguments& given, const std::string& name) {
+  if (action.log_action.empty()) return;
+  const std::string object = action.log_object ? action.log_object(given, name) : name;
+  constexpr int longest = 255;  // characters of the log's column
+  WriteOpLog(as_value(ui::to_gbk(action.log_action)), as_value(ui::to_gbk(beginning_of(object, longest))));
 }
 
 }  // namespace
@@ -86,30 +82,100 @@ void Session::log_on(const std::string& account, const std::string& password) {
   set_system_last_account(name);  // as it is, not as it stood in the statement
 }
 
-Shown Session::show(const View& view, const Given& given, Language language) {
-  Shown shown;
+std::unique_ptr<Showing> Session::begin(const View& view, const Given& given, Language language) {
   try {
     const bool changes = !view.changes.empty();
     if (const auto no = refusal(account_at_hand(), view.about.module, view.about.audience, changes)) refuse(*no);
     const Parameters parameters = view.all_parameters();
-    const Arguments arguments(parameters, given);
+    Arguments arguments(parameters, given);
     if (arguments.has("sort")) column_of(view.columns, arguments.text("sort"));
     look_up(parameters, arguments);
-    ViewRequest request{.given = arguments, .limit = arguments.has("limit") ? arguments.number("limit") : most_rows};
-    for (const std::string& condition : arguments.texts("where")) {
-      request.conditions += condition_clause(view.columns, condition);
-    }
-    view.fill(request, shown.page);
-    shown.failures = desktop_.take_failures();
-    arrange(arguments, language, desktop_, shown.page);
+    return std::unique_ptr<Showing>(new Showing(desktop_, view, std::move(arguments), language));
   } catch (const Failure& failure) {
-    std::vector<std::string> lines = std::move(shown.failures);
+    rethrow_with(desktop_.take_failures(), failure);
+  }
+}
+
+Shown Session::show(const View& view, const Given& given, Language language) {
+  const std::unique_ptr<Showing> showing = begin(view, given, language);
+  while (showing->step()) {
+  }
+  return showing->take();
+}
+
+Showing::Showing(ListeningDesktop& desktop, const View& view, Arguments given, Language language)
+    : desktop_(desktop),
+      view_(view),
+      given_(std::move(given)),
+      language_(language),
+      request_{.given = given_,
+               .limit = given_.has("limit") ? given_.number("limit") : most_rows,
+               .all = given_.has("export")} {
+  for (const std::string& condition : given_.texts("where")) {
+    request_.conditions += condition_clause(view.columns, condition);
+  }
+  if (!view.read) return;
+  reading_ = view.read(request_);
+  if (request_.all) {
+    file_ = std::make_unique<TableFile>(given_.text("export"), given_.has("overwrite"), view.columns, language);
+  }
+}
+
+Showing::~Showing() = default;
+
+bool Showing::step() {
+  Page& page = shown_.page;
+  try {
+    bool more = false;
+    if (reading_) {
+      more = reading_->step(page);
+    } else {
+      view_.fill(request_, page);
+    }
+    std::ranges::move(desktop_.take_failures(), std::back_inserter(shown_.failures));
+    if (file_) {
+      // What broke in the middle must not pass for the whole.
+      if (!shown_.failures.empty())
+        throw Failure(Text{"无法全部读出，未写文件", "not all was read; no file was written"});
+      file_->add(*page.table);
+      page.table->rows.clear();
+    }
+    more = more && shown_.failures.empty();
+    if (!more) finish();
+    return more;
+  } catch (const Failure& failure) {
+    std::vector<std::string> lines = std::move(shown_.failures);
     std::ranges::copy(desktop_.take_failures(), std::back_inserter(lines));
+    file_.reset();
     rethrow_with(lines, failure);
   }
-  for (const std::string& message : desktop_.take_messages()) shown.page.notes.push_back({message, message});
-  return shown;
 }
+
+void Showing::finish() {
+  Page& page = shown_.page;
+  const std::string& path = given_.text("export");
+  std::optional<long long> written;
+  if (file_) {
+    file_->finish();
+    written = file_->rows();
+  } else if (!reading_ && page.table) {
+    if (given_.has("sort")) sort(*page.table, given_.text("sort"), given_.has("descending"));
+    if (request_.all) {
+      export_table(*page.table, path, given_.has("overwrite"), language_, desktop_);
+      written = static_cast<long long>(page.table->rows.size());
+    }
+  }
+  if (written) page.notes.push_back(Text{"{} 行已写入 {}", "rows written: {}, to {}"}.with(*written).with(path));
+  for (const std::string& message : desktop_.take_messages()) page.notes.push_back({message, message});
+}
+
+Progress Showing::progress() const {
+  Progress progress = reading_ ? reading_->progress() : Progress{};
+  if (file_) progress.rows = file_->rows();
+  return progress;
+}
+
+Shown Showing::take() { return std::move(shown_); }
 
 Arguments Session::check(const Action& action, const Given& given) const {
   if (const auto no = refusal(account_at_hand(), action.about.module, action.about.audience, true)) refuse(*no);
@@ -149,32 +215,41 @@ Work Session::start(const Action& action, const Given& given) {
   }
 }
 
-Result Session::perform(const Action& action, const Arguments& given, int target) {
-  Result result{.target = target};
+bool Session::carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task) {
   desktop_.take_failures();
   desktop_.take_messages();
+  bool more = false;
   try {
-    // Looked up anew: since the beginning it may have gone, or have left the scope.
-    if (const Parameter* parameter = action.target_parameter()) result.name = find_named(*parameter, target);
-    action.perform(given, target);
-    if (!action.log_action.empty()) {
-      const std::string object = action.log_object ? action.log_object(given, result.name) : result.name;
-      constexpr int longest = 255;  // characters of the log's column
-      WriteOpLog(as_value(ui::to_gbk(action.log_action)), as_value(ui::to_gbk(beginning_of(object, longest))));
+    if (task) {
+      more = task->step();
+    } else {
+      // Looked up anew: since the beginning it may have gone, or have left the scope.
+      if (const Parameter* parameter = action.target_parameter()) result.name = find_named(*parameter, result.target);
+      if (action.begin) {
+        task = action.begin(given, result.target);
+        more = true;
+      } else {
+        action.perform(given, result.target);
+      }
+      write_log(action, given, result.name);
     }
   } catch (const Failure& failure) {
     result.failure = failure.text();
     result.kind = failure.kind();
+    more = false;
   }
   for (const auto& lines : {desktop_.take_messages(), desktop_.take_failures()}) {
     for (const std::string& line : lines) {
       if (result.failure.empty()) result.failure = {"未能全部完成", "it was not done whole"};
       result.failure.zh += "\n  " + line;
       result.failure.en += "\n  " + line;
+      more = false;
     }
   }
   result.done = result.failure.empty();
-  return result;
+  if (task) result.told = task->told();
+  if (!more) task.reset();
+  return more;
 }
 
 Work::Work(Session& session, const Action& action, Arguments given)
@@ -183,10 +258,12 @@ Work::Work(Session& session, const Action& action, Arguments given)
 }
 
 bool Work::step() {
-  if (results_.size() < targets_.size()) {
-    results_.push_back(session_.perform(action_, given_, targets_[results_.size()]));
-  }
+  if (results_.size() == targets_.size()) return false;
+  if (!task_) at_hand_ = {.target = targets_[results_.size()]};
+  if (!session_.carry_on(action_, given_, at_hand_, task_)) results_.push_back(std::exchange(at_hand_, {}));
   return results_.size() < targets_.size();
 }
+
+std::optional<Progress> Work::progress() const { return task_ ? std::optional(task_->progress()) : std::nullopt; }
 
 }  // namespace consoledb::console
