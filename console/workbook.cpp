@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "ui/quiet.h"
 #include "ui/text.h"
 
 namespace consoledb::console {
@@ -36,6 +37,13 @@ void write(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std::str
   if (error != LXW_NO_ERROR) {
     check(error, "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1));
   }
+}
+
+/// The library tells a failure on the error stream too.
+void write_out(OpenBook& book) {
+  lxw_error error = LXW_NO_ERROR;
+  ui::run_quietly([&] { error = workbook_close(book.release()); });
+  check(error, "writing the file");
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ void Workbook::check() {
 
 void Workbook::close() {
   check();
-  consoledb::console::check(workbook_close(book_->open.release()), "writing the file");
+  write_out(book_->open);
 }
 
 class WorkbookFile::Application final : public Spreadsheet {
@@ -117,7 +125,7 @@ class WorkbookFile::Application final : public Spreadsheet {
     told([&] { check(worksheet_set_column(sheet_, 0, static_cast<lxw_col_t>(count - 1), width, nullptr), "widths"); });
   }
   void show() override {
-    told([&] { check(workbook_close(book_.release()), "writing the file"); });
+    told([&] { write_out(book_); });
   }
 
  private:

@@ -187,6 +187,9 @@ TEST_F(Requests, AnExportTouchesNoOtherFile) {
   };
   EXPECT_EQ(exported("list.csv"), "none");
   EXPECT_THAT(exported("taken.csv"), HasSubstr("cannot be written: "));
+  testing::internal::CaptureStderr();
+  EXPECT_THAT(exported("none/list.xlsx"), HasSubstr("cannot be written: "));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_THAT(exported(std::string(300, 'x') + ".csv"), HasSubstr("cannot be written"));
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
