@@ -193,6 +193,7 @@ std::vector<Action> account_actions() {
                  .audience = Audience::administrators,
                  .parameters = editable(true)},
        .perform = make,
+       .turn = "accounts",
        .log_action = "新建登录账户",
        .log_object = [](const Arguments& given, const std::string& /*name*/) { return given.text("name"); }},
       {.about = {.name = "edit-account",
@@ -204,6 +205,7 @@ std::vector<Action> account_actions() {
        .present = present,
        .confirmation = edit_question,
        .perform = edit,
+       .turn = "accounts",
        .log_action = "修改登录账户"},
       {.about = {.name = "delete-accounts",
                  .title = {"删除帐户", "delete accounts"},
@@ -213,7 +215,8 @@ std::vector<Action> account_actions() {
        .target = "account",
        .present = present,
        .confirmation = deletion,
-       .perform = erase},
+       .perform = erase,
+       .turn = "accounts"},
   };
 }
 

@@ -106,6 +106,7 @@ std::vector<Action> department_actions() {
        .target = "department",
        .present = present,
        .perform = move,
+       .turn = "departments",
        .log_action = "移动部门"},
       {.about = {.name = "delete-departments",
                  .title = {"删除部门", "delete departments"},
@@ -116,6 +117,7 @@ std::vector<Action> department_actions() {
        .present = present,
        .confirmation = deletion,
        .perform = erase,
+       .turn = "departments",
        .log_action = "删除部门"},
   };
 }

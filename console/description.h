@@ -81,6 +81,8 @@ struct Action {
   std::function<void(const Arguments& given, int target)> perform{};
   /// In its place where one target takes many steps. Its line in the operation log is written before the first.
   std::function<std::unique_ptr<Task>(const Arguments& given, int target)> begin{};
+  /// What it looks at before it changes it, where consoles must not do so at once: those of one name take turns.
+  std::string turn{};
 
   /// The line for the operation log, where the module writes none: an action and its object. @param name the target's
   std::string log_action{};

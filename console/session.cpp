@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "console/border.h"
@@ -9,6 +10,7 @@
 #include "console/database.h"
 #include "console/export.h"
 #include "console/scope.h"
+#include "console/server_lock.h"
 #include "consoledb/session.h"
 #include "ui/text.h"
 
@@ -223,6 +225,8 @@ bool Session::carry_on(const Action& action, const Arguments& given, Result& res
     if (task) {
       more = task->step();
     } else {
+      std::optional<ServerLock> turn;
+      if (!action.turn.empty()) turn.emplace(action.turn);
       // Looked up anew: since the beginning it may have gone, or have left the scope.
       if (const Parameter* parameter = action.target_parameter()) result.name = find_named(*parameter, result.target);
       if (action.begin) {

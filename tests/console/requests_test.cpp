@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "console/session.h"
 #include "tests/support/world.h"
@@ -225,6 +226,20 @@ TEST_F(Requests, SeveralTargetsHaveAResultEachAndCanBeStoppedBetween) {
   EXPECT_TRUE(work.step());
   EXPECT_FALSE(work.results().at(1).done);
   EXPECT_EQ(server.value("select HDID from QD_client_Info"), "3");
+}
+
+TEST_F(Requests, ConsolesTakeTurnsWhereALookComesBeforeAChange) {
+  auto other = std::make_unique<test::Administrator>();
+  other->run("do get_lock('QDsoftdb.console.accounts',0)");
+  std::jthread console([&](const std::stop_token& stop) {
+    while (!stop.stop_requested() && server.rows("select 1 from information_schema.processlist where "
+                                                 "state='User lock'") == std::vector<std::string>()) {
+    }
+    other->run("insert into QDsoftdb.QD_sys_AccountMan(ID,Name) values(9,'wang')");
+    other.reset();  // its end frees the lock
+  });
+  EXPECT_THAT(done("new-account", {{"name", {"wang"}}, {"password", {"x"}}, {"role", {"auditor"}}}),
+              HasSubstr("of this name"));
 }
 
 TEST_F(Requests, WhatWouldLockOutOrLoseIsRefused) {
