@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "consoledb/docsec.h"
 #include "fill/checked_rows.h"
 #include "fill/list.h"
@@ -89,38 +91,56 @@ int CSecLayoutSetFormView_OnMenuDelLayout(CListCtrl* list) noexcept {
 
 namespace {
 
-/// Assigns a template to a client, with the number of steps that it has by now.
-void assign(int uid, int template_id) {
-  constexpr StatementLine not_saved = "Console!CLayOutSetDlg::Save   mysql_real_query error:%s\n";
-  const int steps = count_rows(main_db(), silent, "Select * from SEC_LAYOUT_ITEM where  LayoutID=%d", template_id);
-  if (!has_row(main_db(), silent, "Select * from SEC_LAYOUT_DEPLOY where UID =%d and LayoutID=%d", uid, template_id)) {
-    execute(not_saved, "insert into SEC_LAYOUT_DEPLOY(UID,LayoutID,StapNum,State) values(%d,%d,%d,0)", uid, template_id,
-            steps);
-  } else {
-    execute(not_saved,
-            "update SEC_LAYOUT_DEPLOY set UID=%d,LayoutID=%d,StapNum=%d,State=0 where UID =%d and LayoutID=%d", uid,
-            template_id, steps, uid, template_id);
-  }
-}
-
+/// The templates whose rows are checked, each once.
 std::vector<int> checked_templates(const CListCtrl& list) {
   std::vector<int> templates;
   for (int row = 0; row < list.GetItemCount(); ++row) {
-    if (list.GetCheck(row)) templates.push_back(static_cast<int>(list.GetItemData(row)));
+    const int id = static_cast<int>(list.GetItemData(row));
+    if (list.GetCheck(row) && std::ranges::find(templates, id) == templates.end()) templates.push_back(id);
   }
   return templates;
+}
+
+std::vector<int> step_counts(std::span<const int> templates) {
+  std::vector<int> counts(templates.size());
+  for (Answer& steps :
+       query_each(main_db(), silent, "Select * from SEC_LAYOUT_ITEM where  LayoutID=%d", templates, each)) {
+    int count = 0;
+    for ([[maybe_unused]] const Row& step : steps) ++count;
+    if (steps.ok()) counts[steps.index()] = count;
+  }
+  return counts;
+}
+
+/// Assigns templates to a client, each with the number of its steps.
+void assign(int uid, std::span<const int> templates, std::span<const int> steps) {
+  constexpr StatementLine not_saved = "Console!CLayOutSetDlg::Save   mysql_real_query error:%s\n";
+  const std::vector<bool> assigned = have_rows(
+      main_db(), silent, "Select * from SEC_LAYOUT_DEPLOY where UID =%d and LayoutID=%d", templates, uid, each);
+  for (std::size_t i = 0; i < templates.size(); ++i) {
+    if (!assigned[i]) {
+      execute(not_saved, "insert into SEC_LAYOUT_DEPLOY(UID,LayoutID,StapNum,State) values(%d,%d,%d,0)", uid,
+              templates[i], steps[i]);
+    } else {
+      execute(not_saved,
+              "update SEC_LAYOUT_DEPLOY set UID=%d,LayoutID=%d,StapNum=%d,State=0 where UID =%d and LayoutID=%d", uid,
+              templates[i], steps[i], uid, templates[i]);
+    }
+  }
 }
 
 }  // namespace
 
 int CSecLayoutSetFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent, CListCtrl* templates) noexcept {
   return guarded("Console!CSecLayoutSetFormView::EnumUserTreeChild(HTREEITEM hItem)    error:%d\n", 1, [&] {
+    const std::vector<int> clients = org::checked_clients(required(tree), parent);
     const std::vector<int> checked = checked_templates(required(templates));
-    org::for_each_checked_client(required(tree), parent, [&](int hdid) {
+    const std::vector<int> steps = step_counts(checked);
+    for (const int hdid : clients) {
       execute("Console!CSecLayoutSetFormView::EnumUserTreeChild(HTREEITEM hItem)   mysql_real_query error:%s\n",
               "delete from SEC_LAYOUT_DEPLOY where UID =%d ", hdid);
-      for (const int template_id : checked) assign(hdid, template_id);
-    });
+      assign(hdid, checked, steps);
+    }
     return 1;
   });
 }

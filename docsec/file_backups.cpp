@@ -1,6 +1,7 @@
 #include "consoledb/docsec.h"
 #include "fill/list.h"
 #include "org/checked_clients.h"
+#include "query/batch.h"
 
 namespace consoledb {
 
@@ -27,15 +28,19 @@ void CSecFileBackUpFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent,
   constexpr StatementLine not_saved =
       "Console!CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)   mysql_real_query error:%s\n";
   guarded("Console!CSecFileBackUpFormView::EnumUserTreeChild(HTREEITEM hItem)   error:%d\n", [&] {
-    org::for_each_checked_client(required(tree), parent, [&](int hdid) {
-      if (!has_row(main_db(), silent, "Select *  from SEC_FILE_BACKUP where UID =%d", hdid)) {
+    const std::vector<int> clients = org::checked_clients(required(tree), parent);
+    const std::vector<bool> have_settings =
+        have_rows(main_db(), silent, "Select *  from SEC_FILE_BACKUP where UID =%d", clients, each);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+      const int hdid = clients[i];
+      if (!have_settings[i]) {
         execute(not_saved, "insert into SEC_FILE_BACKUP(UID,IncFix,ExDir,iState) values(%d,'%s','%s',0)", hdid, incFix,
                 exDir);
       } else {
         execute(not_saved, "update SEC_FILE_BACKUP set UID=%d,IncFix='%s',ExDir='%s',iState=0 where UID =%d", hdid,
                 incFix, exDir, hdid);
       }
-    });
+    }
   });
 }
 

@@ -90,9 +90,9 @@ TEST_F(ApprovalTemplates, CheckedClientsGetTheCheckedTemplates) {
   for (const auto& [name, approvers] :
        {std::pair<const char*, std::vector<const char*>>("a", {"1"}), {"b", {"1", "2"}}, {"c", {"1", "2", "3"}}})
     save(name, approvers, 0);
+  server.run("insert into SEC_LAYOUT_ITEM(LayoutID,UNameList) values(1,'4')");
   CSecLayoutSetFormView_InitList(&list);
-  list.SetCheck(0, true);
-  list.SetCheck(2, true);
+  for (const int row : {1, 0, 3}) list.SetCheck(row, true);  // c, and both rows of a
   server.run("insert into SEC_LAYOUT_DEPLOY(UID,LayoutID,StapNum,State) values(1001,2,7,7),(1003,2,7,7),(1003,3,7,7)");
   HTREEITEM above = nullptr;
   for (int depth = 0; depth < 2000; ++depth) above = tree.InsertItem("", 0, 0, above);
@@ -101,8 +101,10 @@ TEST_F(ApprovalTemplates, CheckedClientsGetTheCheckedTemplates) {
     tree.SetItemData(item, data);
     tree.SetCheck(item, data != 1002);
   }
-  EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&tree, above, &list), 1);
-  const auto expected = ElementsAre("1001|3|3|0", "1001|1|1|0", "1003|3|3|0", "1003|1|1|0");
+  const Traffic traffic =
+      relay().traffic_of([&] { EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&tree, above, &list), 1); });
+  EXPECT_EQ(traffic.round_trips, 1 + 2 * (1 + 1 + 2)) << "the steps; for each client a deletion, a look-up, two writes";
+  const auto expected = ElementsAre("1001|1|2|0", "1001|3|3|0", "1003|1|2|0", "1003|3|3|0");
   EXPECT_THAT(assigned(), expected);
   EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&tree, nullptr, &list), 1);
   EXPECT_THAT(assigned(), expected);
@@ -114,13 +116,13 @@ TEST_F(ApprovalTemplates, CheckedClientsGetTheCheckedTemplates) {
   EXPECT_THAT(take_log(), SizeIs(2));
   alter_schema("drop trigger keep");
 
-  list.SelectItem(0, true);
   list.SelectItem(1, true);
+  list.SelectItem(2, true);
   EXPECT_EQ(CSecLayoutSetFormView_OnMenuDelLayout(&list), -1);
-  EXPECT_THAT(rows(list), ElementsAre("a|1|解密文件请求#1"));
-  EXPECT_THAT(assigned(), ElementsAre("1001|1|1|0", "1003|1|1|0"));
+  EXPECT_THAT(rows(list), ElementsAre("a|4|解密文件请求#1", "a|1|解密文件请求#1"));
+  EXPECT_THAT(assigned(), ElementsAre("1001|1|2|0", "1003|1|2|0"));
   EXPECT_THAT(stored(), ElementsAre("1|a|1|[ ]"));
-  EXPECT_EQ(server.value("select group_concat(LayoutID) from SEC_LAYOUT_ITEM"), "1");
+  EXPECT_EQ(server.value("select group_concat(LayoutID) from SEC_LAYOUT_ITEM"), "1,1");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "consoledb/docsec.h"
-#include "tests/support/export_test.h"
+#include "tests/support/relayed_session.h"
 
 namespace consoledb::test {
 namespace {
 
-class FileBackups : public ExportTest {
+class FileBackups : public RelayedSession {
  protected:
   FileBackups() {
     add_client({.hdid = 1001, .department = 1, .user = "王伟"});
@@ -16,7 +16,7 @@ class FileBackups : public ExportTest {
 TEST_F(FileBackups, AreSetForCheckedClients) {
   server.run("insert into SEC_FILE_BACKUP(UID,ProcessName,ExFix,IncDir,iState) values(1002,'p','x','i',2)");
   ui::MemoryTree tree;
-  for (const int data : {1000, 1001, 1002, 1003}) {
+  for (const int data : {1000, 1001, 1002, 1003, 1001}) {
     const HTREEITEM item = tree.InsertItem("", 0, 0, tree.GetRootItem());
     tree.SetItemData(item, data);
     tree.SetCheck(item, data < 1003);
@@ -27,7 +27,9 @@ TEST_F(FileBackups, AreSetForCheckedClients) {
     return std::array{included, excluded};
   };
   EXPECT_THAT(settings(1002), ElementsAre("", ""));
-  CSecFileBackUpFormView_EnumUserTreeChild(&tree, nullptr, ".doc;", "C:\\\\慭");
+  const Traffic traffic =
+      relay().traffic_of([&] { CSecFileBackUpFormView_EnumUserTreeChild(&tree, nullptr, ".doc;", "C:\\\\慭"); });
+  EXPECT_EQ(traffic.round_trips, 1 + 2) << "a look-up for both clients, and their writes";
   EXPECT_THAT(server.rows("select * from SEC_FILE_BACKUP"),
               ElementsAre("1001||.doc;|||C:\\慭|0", "1002|p|.doc;|x|i|C:\\慭|0"));
   EXPECT_THAT(settings(1002), ElementsAre(".doc;", "C:\\慭"));
