@@ -1,13 +1,9 @@
 #include "org/pickers.h"
 #include "consoledb/docsec.h"
 #include "fill/combo.h"
-#include "session/account_scope.h"
 
 namespace consoledb {
 namespace {
-
-constexpr std::nullopt_t none = std::nullopt;
-constexpr ComboLayout text_first = {.text = 0, .data = 1};
 
 /// The department that is selected, -1 where none is.
 int selected(const CComboBox* departments) {
@@ -16,10 +12,7 @@ int selected(const CComboBox* departments) {
 
 /// Appends the clients of the selected department.
 void fill_clients(const CComboBox* departments, CComboBox* clients, FailureLog log) noexcept {
-  guarded(log, [&] {
-    fill_combo(clients, none, log, "Select HDID,UserName from QD_client_Info where DepNameID=%d",
-               selected(departments));
-  });
+  guarded(log, [&] { org::fill_clients(clients, selected(departments), log); });
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ void CSecDecryptFileFormView_OnSelchangeComboDep(CComboBox* departments, CComboB
 }
 
 void CSecFileBackFormView_OnInitialUpdate(CComboBox* departments) noexcept {
-  org::fill_departments(departments, none, "Console!CSecFileBackFormView::OnInitialUpdate()  ");
+  org::fill_departments(departments, std::nullopt, "Console!CSecFileBackFormView::OnInitialUpdate()  ");
 }
 
 void CSecFileBackFormView_OnSelchangeComboDep(CComboBox* departments, CComboBox* clients) noexcept {
@@ -43,17 +36,14 @@ void CSecFileBackFormView_OnSelchangeComboDep(CComboBox* departments, CComboBox*
 void CSelectLeakInfoDlg_OnInitDialog(CComboBox* departments, CComboBox* clients) noexcept {
   constexpr FailureLog log = "Console!CSelectLeakInfoDlg::OnInitDialog()  ";
   org::fill_departments_in_scope(departments, log);
-  guarded(log, [&] {
-    fill_combo(clients, none, text_first, log, "Select UserName,HDID from QD_client_Info%s",
-               Verbatim(restriction(scope::clients)));
-  });
+  org::fill_clients_in_scope(clients, log);
 }
 
 void CSelectLeakInfoDlg_OnSelchangeComboDep(CComboBox* departments, CComboBox* clients) noexcept {
   constexpr FailureLog log = "Console!CSelectLeakInfoDlg::OnSelchangeComboDep()  ";
   guarded(log, [&] {
-    fill_combo(clients, none, text_first, log, "Select UserName,HDID from QD_client_Info where DepNameID =%d",
-               selected(departments));
+    fill_combo(clients, std::nullopt, {.text = 0, .data = 1}, log,
+               "Select UserName,HDID from QD_client_Info where DepNameID =%d", selected(departments));
   });
 }
 
