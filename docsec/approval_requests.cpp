@@ -83,16 +83,19 @@ constexpr RequestKind request_kinds[] = {
      time_off_line, 6},
 };
 
-/// Inserts a request's row with its record, or neither.
+/// Inserts a request's row with its record. A record is kept before its row points to it, and only where the row
+/// stands.
 void insert_request(CListCtrl& list, const RequestKind& kind, const Row& row) {
   const auto [id, number, user, state] = row.columns<int, int, Text, Text>();
   const CString detail = kind.detail(row);
-  auto record = std::make_unique<const ApprovalRequest>(ApprovalRequest{kind.code, id, number});
   const std::array texts{
       user, kind.label, state_label(state), detail.GetString(), row.text(kind.remarks), row.text(kind.remarks + 1)};
   const int at = insert_row(list, 0, texts);
-  if (!list.SetItemData(at, docsec::address_of(*record))) throw std::runtime_error("the list refuses a row's data");
-  request_records().keep(list, std::move(record));
+  const std::intptr_t record = request_records().keep(list, {.kind = kind.code, .id = id, .begId = number});
+  if (!list.SetItemData(at, record)) {
+    request_records().free(list, record);
+    throw std::runtime_error("the list refuses a row's data");
+  }
 }
 
 CDate chosen_day(const CDateTimeCtrl* picker) {
@@ -130,12 +133,12 @@ int CSecLayoutLogFormview_OnMenuDelFile(CListCtrl* list) noexcept {
     int kind;
     Deletion<int> deletions[2];
   } kinds[] = {
-      {1,
+      {code::decryption,
        {{"Console!CSecLayoutLogFormview::OnMenuDelFile()  mysql_real_query error:%s\n",
          "delete from SEC_BEG_TABLE where BegID = %d"},
         {"Console!CSecLayoutLogFormview::OnMenuDelFile() 1 mysql_real_query error:%s\n",
          "delete from SEC_BEG_STEP_TABLE where BegID = %d"}}},
-      {2,
+      {code::outgoing_file,
        {{"Console!CSecLayoutLogFormview::OnMenuDelFile() 2 mysql_real_query error:%s\n",
          "delete from SEC_BEG2_TABLE where BegID = %d"},
         {"Console!CSecLayoutLogFormview::OnMenuDelFile() 2-1 mysql_real_query error:%s\n",

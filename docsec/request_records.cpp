@@ -9,9 +9,11 @@ const ApprovalRequest* RequestRecords::find(const CListCtrl& list, std::intptr_t
   return record != records->second.end() ? record->second.get() : nullptr;
 }
 
-void RequestRecords::keep(const CListCtrl& list, std::unique_ptr<const ApprovalRequest> record) {
-  const std::intptr_t address = address_of(*record);
+std::intptr_t RequestRecords::keep(const CListCtrl& list, const ApprovalRequest& request) {
+  auto record = std::make_unique<const ApprovalRequest>(request);
+  const auto address = reinterpret_cast<std::intptr_t>(record.get());
   by_list_[&list].emplace(address, std::move(record));
+  return address;
 }
 
 void RequestRecords::free(const CListCtrl& list, std::intptr_t address) {

@@ -16,7 +16,8 @@ class RequestRecords {
  public:
   /// The record at an address, null where there is none of this list.
   [[nodiscard]] const ApprovalRequest* find(const CListCtrl& list, std::intptr_t address) const;
-  void keep(const CListCtrl& list, std::unique_ptr<const ApprovalRequest> record);
+  /// @return the record's address.
+  std::intptr_t keep(const CListCtrl& list, const ApprovalRequest& request);
   void free(const CListCtrl& list, std::intptr_t address);
   void free_all(const CListCtrl& list) { by_list_.erase(&list); }
 
@@ -26,7 +27,5 @@ class RequestRecords {
 };
 
 RequestRecords& request_records();
-
-inline std::intptr_t address_of(const ApprovalRequest& record) { return reinterpret_cast<std::intptr_t>(&record); }
 
 }  // namespace consoledb::docsec
