@@ -12,14 +12,16 @@ void CSecFileBackUpFormView_InitFileBackUpSet(int hdid, CString* incFix, CString
     Rows rows =
         query(main_db(), log,
               "Select ProcessName,IncFix,ExFix,IncDir,ExDir  from SEC_FILE_BACKUP where UID =%d and iState <> 2", hdid);
-    if (!rows.ok()) return;
-    for (CString* text : {incFix, exDir}) text->Empty();
-    for (const auto& [process, included, excluded, folders, excluded_folders] :
-         rows.as<Text, Text, Text, Text, Text>()) {
-      *incFix = included;
-      *exDir = excluded_folders;
+    CString included;
+    CString excluded_folders;
+    for (const Row& row : rows) {
+      included = row.text(1);
+      excluded_folders = row.text(4);
       break;
     }
+    if (!rows.ok()) return;
+    *incFix = included;
+    *exDir = excluded_folders;
   });
 }
 
