@@ -1,4 +1,5 @@
 #include <array>
+#include <concepts>
 #include <tuple>
 #include <variant>
 
@@ -43,15 +44,10 @@ constexpr std::size_t field_count = 18;
 using Fields = std::array<Field, field_count>;
 using Values = std::array<int, field_count>;
 
-constexpr std::size_t box_count = 13;
-
-Fields fields_of(const std::array<CButton*, box_count>& boxes, CComboBox* type, CComboBox* screen, int* copy, int* hour,
-                 int* minute) {
-  return std::apply(
-      [&](auto*... box) {
-        return Fields{Field(type), Field(copy), Field(hour), Field(minute), Field(screen), Field(box)...};
-      },
-      boxes);
+/// @param boxes in the order of their columns
+template <std::same_as<CButton>... Boxes>
+Fields fields_of(CComboBox* type, CComboBox* screen, int* copy, int* hour, int* minute, Boxes*... boxes) {
+  return {Field(type), Field(copy), Field(hour), Field(minute), Field(screen), Field(boxes)...};
 }
 
 /// The record of a department or client, all 0 where there is none; nothing on failure.
@@ -115,10 +111,9 @@ void CSecAppFormView_InitAppPolicy(int uid, CButton* secIcon, CButton* sendFile,
                                    CComboBox* screenSet, int* enCopy, int* nHour, int* nMin) noexcept {
   constexpr FailureLog log = "Console!CSecAppFormView::InitTree()  ";
   guarded(log, [&] {
-    const std::array<CButton*, box_count> boxes{
-        secIcon,        sendFile, decFile, enPower, batchDecFile,      disDelSecFile,          madeSendFile,
-        netWorkFileSec, vPrint,   rPrint,  reName,  closeBatchSecFile, closeBatchDecFileRecord};
-    const Fields fields = fields_of(boxes, secType, screenSet, enCopy, nHour, nMin);
+    const Fields fields = fields_of(secType, screenSet, enCopy, nHour, nMin, secIcon, sendFile, decFile, enPower,
+                                    batchDecFile, disDelSecFile, madeSendFile, netWorkFileSec, vPrint, rPrint, reName,
+                                    closeBatchSecFile, closeBatchDecFileRecord);
     const std::optional<Values> values = read_record(uid, log);
     if (!values) return;
     for (std::size_t i = 0; i < field_count; ++i) fields[i].show((*values)[i]);
@@ -131,10 +126,9 @@ void CSecAppFormView_Save(int uid, CButton* secIcon, CButton* sendFile, CButton*
                           CButton* closeBatchDecFileRecord, CComboBox* secType, CComboBox* screenSet, int enCopy,
                           int nHour, int nMin) noexcept {
   guarded("Console!CSecAppFormView::OnButSave()   error:%d\n", [&] {
-    const std::array<CButton*, box_count> boxes{
-        secIcon,        sendFile, decFile, enPower, batchDecFile,      disDelSecFile,          madeSendFile,
-        netWorkFileSec, vPrint,   rPrint,  reName,  closeBatchSecFile, closeBatchDecFileRecord};
-    const Fields fields = fields_of(boxes, secType, screenSet, &enCopy, &nHour, &nMin);
+    const Fields fields = fields_of(secType, screenSet, &enCopy, &nHour, &nMin, secIcon, sendFile, decFile, enPower,
+                                    batchDecFile, disDelSecFile, madeSendFile, netWorkFileSec, vPrint, rPrint, reName,
+                                    closeBatchSecFile, closeBatchDecFileRecord);
     Values values;
     for (std::size_t i = 0; i < field_count; ++i) values[i] = fields[i].value();
     write_record(uid, values);
