@@ -17,7 +17,7 @@ class ApprovalRequests : public ExportTest {
                  "(15,5,'张敏',4,'','2026-10-01','')");
       server.run("insert into SEC_BEG" + kind +
                  "_STEP_TABLE(BegID,Name,State,DealRemarks,FinDateTime) values(2,'吴秀兰',2,'同意','2026-09-10'),"
-                 "(2,'冯丽华',4,'',null),(3,'周建国',9,'','2026-10-11')");
+                 "(2,'冯丽华',4,'',null),(3,'周建国',0,'','2026-10-11')");
     }
     server.run("update SEC_BEG_TABLE set FilePath='D:\\\\a.doc'");
     server.run("update SEC_BEG5_TABLE set StartTime=0,EndTime=525600");
@@ -115,7 +115,7 @@ TEST_F(ApprovalRequests, HaveFilesAndSteps) {
     if (kind == 3 || kind == 0) {
       EXPECT_EQ(steps.GetItemCount(), 0);
     } else {
-      EXPECT_THAT(rows(steps), ElementsAre("周建国|||2026-10-11 00:00:00#0", "冯丽华|超时||#0",
+      EXPECT_THAT(rows(steps), ElementsAre("周建国|未处理||2026-10-11 00:00:00#0", "冯丽华|超时||#0",
                                            "吴秀兰|通过|同意|2026-09-10 00:00:00#0"));
     }
   }

@@ -35,6 +35,9 @@ TEST_F(OrganisationTrees, TheOrganisationStandsInTheTreesOfDocumentSecurity) {
   CSecLayoutSetFormView_InsertUser(&tree, nullptr, 2, 1);
   CSecAppFormView_InsertUser(&tree, nullptr, 2, label_with_address);
   EXPECT_THAT(lines(tree), ElementsAre("李芳 ()#1:1003", "李芳#1:1003", "李芳#1:1003"));
+  add_department(4, "分部", 0);
+  CSecKeyFormView_InitTree(&tree);
+  EXPECT_THAT(lines(tree), ElementsAre("分部#0:4"));
 }
 
 }  // namespace
