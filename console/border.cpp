@@ -26,8 +26,7 @@ bool is_pair(char lead, char trail) {
 
 /// By GBK characters, in whose second byte a backslash is none. Every other byte stays, also of a character that UTF-8
 /// has no place for.
-CString quoted(const CString& gbk) {
-  const bool backslash_escapes = (get_global_initdb()->mainDb.server_status & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
+CString quoted(const CString& gbk, bool doubles_backslashes) {
   const std::string_view bytes = gbk.view();
   std::string text;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
@@ -35,7 +34,7 @@ CString quoted(const CString& gbk) {
     text += c;
     if (at + 1 < bytes.size() && is_pair(c, bytes[at + 1])) {
       text += bytes[++at];
-    } else if (c == '\'' || (c == '\\' && backslash_escapes)) {
+    } else if (c == '\'' || (c == '\\' && doubles_backslashes)) {
       text += c;
     }
   }
@@ -91,9 +90,15 @@ CString typed(const std::string& utf8) {
   return ui::to_gbk(utf8);
 }
 
-CString as_value(const std::string& utf8) { return quoted(typed(utf8)); }
+CString as_value(const std::string& utf8) { return as_value(typed(utf8)); }
 
-CString as_value(const CString& text) { return quoted(text); }
+CString as_value(const CString& text) { return quoted(text, backslash_escapes()); }
+
+CString with_doubled_quotes(const CString& text) { return quoted(text, false); }
+
+bool backslash_escapes() {
+  return (get_global_initdb()->mainDb.server_status & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
+}
 
 std::string literal(const CString& text) {
   constexpr const char* digits = "0123456789abcdef";

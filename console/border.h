@@ -28,6 +28,10 @@ Flaw flaw_of(const std::string& utf8);
 CString as_value(const std::string& utf8);
 /// So for a text of the database's.
 CString as_value(const CString& text);
+/// So for a statement of which the module doubles the backslashes itself: quotes alone.
+CString with_doubled_quotes(const CString& text);
+/// Whether a backslash escapes, as the server at hand takes it.
+bool backslash_escapes();
 
 /// A text as a literal whose shape no rule of quoting changes: _gbk x'…'.
 std::string literal(const CString& text);

@@ -13,6 +13,7 @@ std::vector<View> organisation_views();
 std::vector<View> administration_views();
 std::vector<View> record_views();
 std::vector<View> chat_views();
+std::vector<View> client_service_views();
 
 /// Options that several views have: a department, and whether those below it belong to it.
 Parameter department_option();
@@ -23,5 +24,7 @@ std::vector<Action> client_actions();
 std::vector<Action> account_actions();
 std::vector<Action> reference_actions();
 std::vector<Action> record_actions();
+std::vector<Action> network_actions();
+std::vector<Action> dispatch_actions();
 
 }  // namespace consoledb::console

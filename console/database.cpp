@@ -31,6 +31,23 @@ std::vector<FoundRow> find_rows(const std::string& key, std::initializer_list<co
   return rows;
 }
 
+std::vector<FoundRow> find_all_rows(const std::string& key, std::initializer_list<const char*> columns,
+                                    const std::string& from) {
+  std::vector<FoundRow> all;
+  const std::string order = " order by " + key + " limit " + std::to_string(most_rows);
+  std::string behind;
+  for (bool more = true; more;) {
+    std::string page = from;
+    page += behind;
+    page += order;
+    const auto rows = find_rows(key, columns, page);
+    all.insert(all.end(), rows.begin(), rows.end());
+    more = rows.size() == most_rows;
+    if (more) behind = " and " + key + ">" + std::to_string(all.back().key);
+  }
+  return all;
+}
+
 int count_rows(const std::string& from, int limit) {
   const std::string counted = "(select 1 from " + from + " limit " + std::to_string(limit) + ") counted";
   return get_recordset_count(CString(counted));

@@ -29,6 +29,10 @@ inline constexpr std::size_t most_columns = 14;
 std::vector<FoundRow> find_rows(const std::string& key, std::initializer_list<const char*> columns,
                                 const std::string& from);
 
+/// As find_rows, however many rows there are, in the order of their keys. `from` ends in a condition.
+std::vector<FoundRow> find_all_rows(const std::string& key, std::initializer_list<const char*> columns,
+                                    const std::string& from);
+
 /// How many rows "from FROM" gives, counted up to a limit; 0 where it fails.
 int count_rows(const std::string& from, int limit = 100'000);
 

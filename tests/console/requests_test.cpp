@@ -242,6 +242,79 @@ TEST_F(Requests, ConsolesTakeTurnsWhereALookComesBeforeAChange) {
               HasSubstr("of this name"));
 }
 
+TEST_F(Requests, NetworkSettingsThatAreNotAppliedYetStayOrdered) {
+  const struct {
+    Given given;
+    std::string told;  ///< "done", or of the failure
+    std::string row;
+  } cases[] = {
+      {{{"dns", {"automatic"}}}, "nothing differs", "pc 0|1 0|0 0|1 0 0"},
+      {{{"address", {"192.168.1.1"}}}, "the network mask is none", "pc 0|1 0|0 0|1 0 0"},
+      {{{"addressing", {"fixed"}}}, "a fixed address", "pc 0|1 0|0 0|1 0 0"},
+      {{{"dns", {"automatic"}}, {"dns1", {"1.2.3.4"}}}, "dns1 goes with the fixed", "pc 0|1 0|0 0|1 0 0"},
+      {{{"client", {"7", "8"}}, {"name", {"x"}}}, "one client's", "pc 0|1 0|0 0|1 0 0"},
+      {{{"client", {"8"}}, {"name", {"x"}}}, "8 has no network settings", "pc 0|1 0|0 0|1 0 0"},
+      {{{"name", {"it's 慭\\"}}, {"restart", {"yes"}}}, "done", "it's 慭\\ 1|1 0|0 0|1 0 1"},
+      {{{"address", {"192.168.1.1"}}, {"mask", {"255.255.255.0"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|1 0 0"},
+      {{{"dns1", {"1.2.3.4"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|0 1 0"},
+  };
+  add_client({7, 1, 1, "user"});
+  add_client({8, 1, 1, "user"});
+  run("insert into QD_client_NetSet(HDID,PcName) values(7,'pc')");
+  for (const auto& [given, told, row] : cases) {
+    Given whole = given;
+    whole.insert({"client", {"7"}});
+    EXPECT_THAT(done("set-network", whole), HasSubstr(told));
+    EXPECT_EQ(value("select concat(PcName,' ',ChangedName),concat(IPAuto,' ',ChangedIPA),concat(IP,' ',ChangedIP),"
+                    "concat(DNSAuto,' ',ChangedDnsAuto,' ',Reboot) from QD_client_NetSet"),
+              row);
+  }
+}
+
+TEST_F(Requests, AFileIsSentAnewToThoseThatHaveNotReceivedIt) {
+  add_department(2, "below", 1);
+  add_client({1, 1, 1, "one"});
+  add_client({2, 2, 1, "", "two"});
+  add_client({3, 99, 1, "three"});
+  const Given given = {
+      {"file", {"D:\\慭\\it's 100%.exe"}}, {"to", {"3", "1"}},     {"department", {"1"}},   {"action", {"run"}},
+      {"parameters", {"/f 'x' 慭"}},       {"message", {"a\\'b"}}, {"save-to", {"D:\\慭"}}, {"open-folder", {"yes"}}};
+  EXPECT_EQ(done("dispatch", given), "done");
+  EXPECT_THAT(done("dispatch", given), HasSubstr("sent already: dispatch "));
+  const std::string stored =
+      "select FileName,FilePatch,OpType,bTip,TipMess,szParam,bOpenPath,bSave,szSavePath,group_concat(UID order by UID) "
+      "from QD_Policy_Dispatch_FILE_TASK T,QD_Policy_Dispatch_FILE_ITEM where TaskID=T.ID group by T.ID";
+  const std::string task = "it's 100%.exe|D:\\慭\\it's 100%.exe|2|1|a\\'b|/f 'x' 慭|1|1|D:\\慭\\|";
+  EXPECT_EQ(value(stored), task + "1,2,3");
+
+  server.run("update QD_Policy_Dispatch_FILE_ITEM set bRec=1 where UID=1");
+  const auto id = [&] { return value("select ID from QD_Policy_Dispatch_FILE_TASK"); };
+  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}}), "user"), ElementsAre("two", "one", "three"));
+  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}, {"missing", {"yes"}}}), "hdid"), ElementsAre("2", "3"));
+  EXPECT_THAT(session.form(*find_action("resend-dispatch"), {{"dispatch", {id()}}}).confirmations.at(0).en,
+              AllOf(HasSubstr("2 two, 3 three;"), HasSubstr("1 others")));
+  EXPECT_EQ(done("resend-dispatch", {{"dispatch", {id()}}}), "done");
+  EXPECT_EQ(value(stored), task + "2,3");
+
+  alter_schema(
+      "create trigger refuse before insert on QD_Policy_Dispatch_FILE_ITEM for each row if new.UID=3 then "
+      "signal sqlstate '45000' set message_text='refused'; end if");
+  EXPECT_THAT(
+      done("resend-dispatch", {{"dispatch", {id()}}}),
+      AllOf(HasSubstr("for 1 clients of 2"), HasSubstr("\nmessage: a\\'b\n"), HasSubstr("2 two, 3 three\n"),
+            HasSubstr("consoledb do dispatch 'D:\\慭\\it'\\''s 100%.exe' --name 'it'\\''s 100%.exe' --action run "
+                      "--parameters '/f '\\''x'\\'' 慭' --message 'a\\'\\''b' --save-to 'D:\\慭\\' --save "
+                      "--open-folder --to 2 --to 3\n"),
+            HasSubstr("refused")));
+  server.run("update QD_Policy_Dispatch_FILE_ITEM set bRec=1");
+  EXPECT_THAT(done("resend-dispatch", {{"dispatch", {id()}}}), HasSubstr("all clients"));
+  EXPECT_THAT(done("dispatch", {{"file", {"D:\\"}}, {"to", {"1"}}}), HasSubstr("name of a file"));
+  EXPECT_THAT(done("dispatch", {{"file", {std::string(65536, 'x')}}, {"to", {"1"}}}), HasSubstr("512 characters"));
+  alter_server("set global sql_mode='NO_BACKSLASH_ESCAPES'", "set global sql_mode=default");
+  server.kill_module_connections();
+  EXPECT_THAT(done("dispatch", {{"file", {"D:\\x"}}, {"to", {"1"}}}), HasSubstr("NO_BACKSLASH_ESCAPES"));
+}
+
 TEST_F(Requests, WhatWouldLockOutOrLoseIsRefused) {
   server.run(
       "insert into QD_sys_AccountMan(ID,Name,Pass,Type) values(1,'a','p',1),(2,'b','p',2);"

@@ -8,6 +8,7 @@
 #include "console/describe.h"
 #include "console/record_kinds.h"
 #include "console/session.h"
+#include "tests/console/services_examples.h"
 #include "tests/support/world.h"
 
 namespace consoledb::console {
@@ -67,6 +68,7 @@ const std::map<std::string, Given>& examples() {
         {"isolate", {{"record", client}}},
         {"mark-switched-in", {{"record", client}, {"alarm", {"never"}}}},
         {"delete-records chat", {{"client", client}, {"party", {"party"}}}}};
+    examples.insert(services_examples.begin(), services_examples.end());
     for (const RecordKind& kind : record_kinds()) {
       examples["audit " + kind.name] = kind.of_accounts ? Given{} : Given{{"department", department}, {"below", below}};
       if (kind.erase != nullptr) examples["delete-records " + kind.name] = {{"record", client}};
@@ -110,6 +112,7 @@ class Walk : public test::ServerTest {
       }
     }
     server.run("update QD_client_Info set SecType=2,dutyID=2");
+    server.run(services_rows);
     for (const RecordKind& kind : record_kinds()) {
       if (!kind.of_accounts) continue;
       server.run("delete from " + kind.table + "; insert into " + kind.table +
@@ -235,14 +238,15 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
   for (const Action& action : actions()) {
     const std::string name = action.about.full_name();
     SCOPED_TRACE(name);
-    ASSERT_TRUE(examples().contains(name)) << "an action needs an example of its parameters";
+    const std::string key = examples().contains("do " + name) ? "do " + name : name;  // a view may have the same name
+    ASSERT_TRUE(examples().contains(key)) << "an action needs an example of its parameters";
     if (!action.target.empty()) {
       ASSERT_NE(action.target_parameter(), nullptr);
       const Source source = source_of(*action.target_parameter());
       ASSERT_NE(find_view(source.view), nullptr);
       EXPECT_EQ(column_of(find_view(source.view)->columns, source.column).kind, ColumnKind::number);
     }
-    const Given& example = examples().at(name);
+    const Given& example = examples().at(key);
     const bool for_administrators = action.about.audience == Audience::administrators;
     const std::string before = contents();
 
