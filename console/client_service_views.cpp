@@ -86,28 +86,26 @@ const Columns summary_columns = {
       {"删除权限;", "delete;"}}},
 };
 
-Text title_of(const std::string& name) {
-  for (const NetworkSetting& setting : network_settings()) {
-    if (setting.name == name) return setting.title;
-  }
-  return {"计算机名", "PC"};
+Text names_of(const std::set<std::string>& settings) {
+  Text names;
+  const auto add_if = [&](const std::string& name, const Text& title) {
+    if (!settings.contains(name)) return;
+    names.zh += (names.empty() ? "" : "、") + title.zh;
+    names.en += (names.empty() ? "" : ", ") + title.en;
+  };
+  add_if("name", pc_title);
+  for (const NetworkSetting& setting : network_settings()) add_if(setting.name, setting.title);
+  return names.empty() ? Text{"无", "none"} : names;
 }
 
 void show_network(const ViewRequest& request, Page& page) {
   const int hdid = request.given.number("client");
   const ClientNetwork network = read_network(hdid);
-  Text not_applied;
-  for (const std::string& name : network.not_applied) {
-    const Text title = title_of(name);
-    not_applied.zh += (not_applied.zh.empty() ? "" : "、") + title.zh;
-    not_applied.en += (not_applied.en.empty() ? "" : ", ") + title.en;
-  }
-  if (not_applied.empty()) not_applied = {"无", "none"};
   page.fields = {{"hdid", {"终端编号", "HDID"}, hdid}, {"user", {"用户", "user"}, find_client(hdid).name}};
   const Fields settings = fields_of(network.settings);
   page.fields.insert(page.fields.end(), settings.begin(), settings.end());
-  page.fields.push_back({"restart", {"应用后重新启动", "restarts behind"}, network.settings.reboot != 0});
-  page.fields.push_back({"not_applied", {"终端尚未应用", "not applied yet"}, not_applied});
+  page.fields.push_back({"restart", {"应用后重新启动", "restarts once applied"}, network.settings.reboot != 0});
+  page.fields.push_back({"not_applied", {"终端尚未应用", "not applied yet"}, names_of(network.not_applied)});
 }
 
 void show_dispatches(const ViewRequest& /*request*/, Page& page) {

@@ -99,11 +99,12 @@ void erase(int task) {
   delete_file_dispatch_j(&list);
 }
 
-/// The task as it is sent anew: for those that have not received it.
+/// The task as it is sent anew: for those clients that have not received it and are there.
 DispatchTask remainder(int id) {
   DispatchTask task = read_dispatch(id);
   std::erase_if(task.recipients, &DispatchRecipient::has_received);
-  if (task.recipients.empty()) throw Failure(Text{"所有终端都已接收", "all clients have received it"});
+  std::erase_if(task.recipients, &DispatchRecipient::is_gone);
+  if (task.recipients.empty()) throw Failure(Text{"没有尚未接收的终端", "no client has still to receive it"});
   return task;
 }
 
@@ -111,8 +112,7 @@ std::string names_of(const std::vector<DispatchRecipient>& recipients, std::size
   std::string names;
   for (const DispatchRecipient& recipient : recipients) {
     if (most-- == 0) return names + " …";
-    names += (names.empty() ? "" : ", ") + std::to_string(recipient.hdid);
-    if (!recipient.name.empty()) names += " " + recipient.name;
+    names += (names.empty() ? "" : ", ") + std::to_string(recipient.hdid) + " " + recipient.name;
   }
   return names;
 }
@@ -120,14 +120,19 @@ std::string names_of(const std::vector<DispatchRecipient>& recipients, std::size
 Text replacement(const Arguments& /*given*/, int id) {
   const DispatchTask task = remainder(id);
   constexpr std::size_t most_names = 200;
-  return Text{"删除分发任务 {}“{}”，再为尚未接收的 {} 台终端新建：{}；其余 {} 台的接收记录将删除",
-              "deletes the dispatch {} \"{}\" and saves it anew for the {} clients that have not received it: {}; that "
-              "{} others have received it is forgotten"}
-      .with(id)
-      .with(shown(task.file_name))
-      .with(count(task.recipients))
-      .with(names_of(task.recipients, most_names))
-      .with(items_of(id, " and bRec>=1"));
+  Text question =
+      Text{"删除分发任务 {}“{}”，再为尚未接收的 {} 台终端新建：{}",
+           "deletes the dispatch {} \"{}\" and saves it anew for the {} clients that have not received it: {}"}
+          .with(id)
+          .with(shown(task.file_name))
+          .with(count(task.recipients))
+          .with(names_of(task.recipients, most_names));
+  if (const int others = items_of(id) - static_cast<int>(count(task.recipients)); others > 0) {
+    const std::string number = std::to_string(others);
+    question.zh += "；其余 " + number + " 台的接收状态将删除";
+    question.en += "; what is known of the other " + number + " is lost";
+  }
+  return question;
 }
 
 /// As one word of a shell's line.

@@ -44,7 +44,7 @@ void complete(std::vector<DispatchRecipient>& recipients, int task) {
   for (DispatchRecipient& recipient : recipients) by_hdid[recipient.hdid] = &recipient;
   std::vector<DispatchRecipient> others;
   for (const FoundRow& row : find_all_rows(
-           "UID", {"ifnull(if(UserName='',PcName,UserName),'')", "bRec", "if(bRec<1,'',RecDate)"},
+           "UID", {"ifnull(if(UserName='',PcName,UserName),'')", "bRec", "if(bRec<1,'',RecDate)", "HDID is null"},
            "QD_Policy_Dispatch_FILE_ITEM left join QD_client_Info on HDID=UID left join QD_sys_DepartMent D on "
            "D.ID=DepNameID where (D.ID is null or UserName='') and TaskID=" +
                std::to_string(task))) {
@@ -52,8 +52,11 @@ void complete(std::vector<DispatchRecipient>& recipients, int task) {
     if (const auto known = by_hdid.find(row.key); known != by_hdid.end()) {
       known->second->name = name;
     } else {
-      others.push_back(
-          {.hdid = row.key, .name = name, .has_received = row.number(1) >= 1, .time = shown(row.texts[2])});
+      others.push_back({.hdid = row.key,
+                        .name = name,
+                        .has_received = row.number(1) >= 1,
+                        .is_gone = row.number(3) != 0,
+                        .time = shown(row.texts[2])});
     }
   }
   recipients.insert(recipients.end(), others.begin(), others.end());

@@ -17,9 +17,10 @@ extern const NamedRows dispatch_rows;
 struct DispatchRecipient {
   int hdid = 0;
   std::string department{};  ///< empty where there is none
-  std::string name{};        ///< its user's, or the computer's; empty where the client is gone
+  std::string name{};        ///< its user's, or the computer's
   bool has_received = false;
-  std::string time{};  ///< of the reception
+  bool is_gone = false;  ///< there is no such client
+  std::string time{};    ///< of the reception
 };
 
 struct DispatchTask {

@@ -90,7 +90,7 @@ Text question(const Arguments& given, int hdid) {
   if (order.renames()) {
     const std::string from = shown(now.pcName);
     const std::string to = shown(order.wanted.pcName);
-    changes = listed(changes, {"计算机名", "PC"}, {from, from}, {to, to});
+    changes = listed(changes, pc_title, {from, from}, {to, to});
   }
   for (const NetworkSetting& setting : network_settings()) {
     if (order.changes(setting)) {
@@ -99,8 +99,8 @@ Text question(const Arguments& given, int hdid) {
   }
   if (changes.empty()) changes = {"只重新启动", "nothing but a restart"};
   const Text restart = order.wanted.reboot != 0 ? Text{"，并重新启动", ", and to restart"} : Text{"", ""};
-  return Text{"终端 {}“{}”将应用：{}{}；地址有误会使它断网",
-              "the client {} \"{}\" is to apply: {}{}; a wrong address cuts it off"}
+  return Text{"终端 {}“{}”将应用：{}{}；设置有误会使它断网",
+              "the client {} \"{}\" is to apply: {}{}; a wrong one can cut it off"}
       .with(hdid)
       .with(find_client(hdid).name)
       .with(changes)

@@ -56,7 +56,7 @@ Text value_of(const NetworkSetting& setting, const NetSettings& settings) {
 }
 
 Fields fields_of(const NetSettings& settings) {
-  Fields fields = {{"name", {"计算机名", "PC"}, shown(settings.pcName)}};
+  Fields fields = {{"name", pc_title, shown(settings.pcName)}};
   for (const NetworkSetting& setting : network_settings()) {
     fields.push_back({setting.name, setting.title, value_of(setting, settings)});
   }

@@ -23,6 +23,7 @@ struct NetworkSetting {
 };
 
 std::span<const NetworkSetting> network_settings();
+inline const Text pc_title = {"计算机名", "PC"};
 
 /// The names of the modes, under which a parameter takes them.
 inline const Text automatic = {"自动", "automatic"};

@@ -4,7 +4,7 @@ import ipaddress
 
 from organisation import FIRST_HDID, insert
 
-FILES = [('安全补丁.exe', 1, '请立即安装', '/quiet'), ('放假通知.doc', 2, '请全体员工阅读', ''), ('字体.zip', 0, '', '')]
+FILES = [('安全补丁.exe', 2, '请立即安装', '/quiet'), ('放假通知.doc', 1, '请全体员工阅读', ''), ('字体.zip', 0, '', '')]
 TASKS = [('ProTask', '禁止游戏程序'), ('WebTask', '只许访问内网'), ('FlowTask', '限速 2MB/s'), ('FireWallTask', '关闭共享端口'),
          ('ConnectGuard', '禁止无线上网'), ('ProcessGuard', '必须运行杀毒软件')]
 SHARE = 0.3
@@ -22,9 +22,9 @@ class Services:
         """Yields insert statements; the clients stand."""
         if not self.clients:
             return
-        yield ('INSERT INTO QD_client_NetSet(HDID,PcName,IPAuto,IP,IPMASK,IPGateway,DNSAuto,DNS1,DNS2) '
+        yield ('INSERT INTO QD_client_NetSet(HDID,PcName,IPAuto,IP,IPMASK,IPGateway,DNSAuto,DNS1,DNS2,ChangedDNS2) '
                f'SELECT HDID,PcName,HDID%3=0,INET_ATON(IP),{number("255.0.0.0")},{number("10.0.0.1")},HDID%2,'
-               f'{number("10.0.0.2")},{number("192.168.0.2")} FROM QD_client_Info')
+               f'{number("10.0.0.2")},{number("192.168.0.2")},HDID%7=0 FROM QD_client_Info')
         yield from self.dispatches()
         yield from self.policies()
 

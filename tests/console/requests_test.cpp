@@ -275,7 +275,8 @@ TEST_F(Requests, AFileIsSentAnewToThoseThatHaveNotReceivedIt) {
   add_department(2, "below", 1);
   add_client({1, 1, 1, "one"});
   add_client({2, 2, 1, "", "two"});
-  add_client({3, 99, 1, "three"});
+  add_client({3, 2, 1, "three"});
+  add_client({4, 2, 1, "gone"});
   const Given given = {
       {"file", {"D:\\慭\\it's 100%.exe"}}, {"to", {"3", "1"}},     {"department", {"1"}},   {"action", {"run"}},
       {"parameters", {"/f 'x' 慭"}},       {"message", {"a\\'b"}}, {"save-to", {"D:\\慭"}}, {"open-folder", {"yes"}}};
@@ -285,14 +286,17 @@ TEST_F(Requests, AFileIsSentAnewToThoseThatHaveNotReceivedIt) {
       "select FileName,FilePatch,OpType,bTip,TipMess,szParam,bOpenPath,bSave,szSavePath,group_concat(UID order by UID) "
       "from QD_Policy_Dispatch_FILE_TASK T,QD_Policy_Dispatch_FILE_ITEM where TaskID=T.ID group by T.ID";
   const std::string task = "it's 100%.exe|D:\\慭\\it's 100%.exe|2|1|a\\'b|/f 'x' 慭|1|1|D:\\慭\\|";
-  EXPECT_EQ(value(stored), task + "1,2,3");
+  EXPECT_EQ(value(stored), task + "1,2,3,4");
 
-  server.run("update QD_Policy_Dispatch_FILE_ITEM set bRec=1 where UID=1");
+  server.run(
+      "update QD_Policy_Dispatch_FILE_ITEM set bRec=1 where UID=1; delete from QD_client_Info where HDID=4;"
+      "update QD_client_Info set DepNameID=99 where HDID=3");
   const auto id = [&] { return value("select ID from QD_Policy_Dispatch_FILE_TASK"); };
-  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}}), "user"), ElementsAre("two", "one", "three"));
-  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}, {"missing", {"yes"}}}), "hdid"), ElementsAre("2", "3"));
+  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}}), "user"), ElementsAre("two", "one", "three", ""));
+  EXPECT_THAT(cells(shown("dispatch", {{"dispatch", {id()}}, {"missing", {"yes"}}}), "hdid"),
+              ElementsAre("2", "3", "4"));
   EXPECT_THAT(session.form(*find_action("resend-dispatch"), {{"dispatch", {id()}}}).confirmations.at(0).en,
-              AllOf(HasSubstr("2 two, 3 three;"), HasSubstr("1 others")));
+              HasSubstr("2 two, 3 three; what is known of the other 2 "));
   EXPECT_EQ(done("resend-dispatch", {{"dispatch", {id()}}}), "done");
   EXPECT_EQ(value(stored), task + "2,3");
 
@@ -307,7 +311,7 @@ TEST_F(Requests, AFileIsSentAnewToThoseThatHaveNotReceivedIt) {
                       "--open-folder --to 2 --to 3\n"),
             HasSubstr("refused")));
   server.run("update QD_Policy_Dispatch_FILE_ITEM set bRec=1");
-  EXPECT_THAT(done("resend-dispatch", {{"dispatch", {id()}}}), HasSubstr("all clients"));
+  EXPECT_THAT(done("resend-dispatch", {{"dispatch", {id()}}}), HasSubstr("no client has still"));
   EXPECT_THAT(done("dispatch", {{"file", {"D:\\"}}, {"to", {"1"}}}), HasSubstr("name of a file"));
   EXPECT_THAT(done("dispatch", {{"file", {std::string(65536, 'x')}}, {"to", {"1"}}}), HasSubstr("512 characters"));
   alter_server("set global sql_mode='NO_BACKSLASH_ESCAPES'", "set global sql_mode=default");
