@@ -47,6 +47,7 @@ int run_bare(const std::string& sql) {
   MYSQL* handle = bare_client();
   if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
   MYSQL_RES* result = mysql_use_result(handle);
+  if (result == nullptr) return 0;  // it was no query
   const unsigned columns = mysql_num_fields(result);
   int count = 0;
   while (MYSQL_ROW row = mysql_fetch_row(result)) {

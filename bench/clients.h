@@ -15,6 +15,13 @@ namespace consoledb::bench {
 /// connect to the server.
 test::Relay* relay();
 
+/// How many round trips an action makes, 0 where there is no relay.
+int round_trips_of(auto&& action) {
+  if (relay() != nullptr) return relay()->traffic_of(action).round_trips;
+  action();
+  return 0;
+}
+
 /// The session of the settings file in the working directory.
 void connect();
 

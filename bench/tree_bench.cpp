@@ -47,12 +47,6 @@ void show_clients_bare(int department) {
                "Select UserName,PcName,HDID,Clientstate,IP from QD_client_Info where DepNameID=", " ORDER BY UserName");
 }
 
-int round_trips_of(auto&& action) {
-  if (relay() != nullptr) return relay()->traffic_of(action).round_trips;
-  action();
-  return 0;
-}
-
 /// Compares, and reports what one run sends.
 void compare_trees(benchmark::State& state, auto&& bare, auto&& ours) {
   int bare_trips = 0;
