@@ -20,7 +20,7 @@ class ApprovalRequests : public ExportTest {
                  "(2,'冯丽华',4,'',null),(3,'周建国',0,'','2026-10-11')");
     }
     server.run("update SEC_BEG_TABLE set FilePath='D:\\\\a.doc'");
-    server.run("update SEC_BEG5_TABLE set StartTime=0,EndTime=525600");
+    server.run("update SEC_BEG5_TABLE set StartTime=525599,EndTime=525600");
     server.run("update SEC_BEG5_TABLE set StartTime=-1,EndTime=2147483647 where ID=13");
   }
   void find() {
@@ -51,11 +51,11 @@ class ApprovalRequests : public ExportTest {
 TEST_F(ApprovalRequests, ThoseOfSomeDaysAreFound) {
   find();
   find();
-  const std::string a_year = "请求离线: 0年-0月-0日 0时：0分 --> 1年-0月-0日 0时：0分 ";
+  const std::string a_minute = "请求离线: 0年-0月-4日 23时：59分 --> 1年-0月-0日 0时：0分 ";
   EXPECT_THAT(found(), ElementsAre("李芳|离线申请|拒绝|请求离线: 0年-0月-0日 0时：-1分 --> 4085年-9月-13日 2时：7分 ||"
                                    "2026-10-11 23:59:59#5/13/3",
-                                   "张敏|离线申请||" + a_year + "||2026-10-01 00:00:00#5/15/5",
-                                   "王伟|离线申请|处理中|" + a_year + "|急|2026-09-09 00:00:00#5/12/2",
+                                   "张敏|离线申请||" + a_minute + "||2026-10-01 00:00:00#5/15/5",
+                                   "王伟|离线申请|处理中|" + a_minute + "|急|2026-09-09 00:00:00#5/12/2",
                                    "李芳|外发流程|拒绝|请求外发：||2026-10-11 23:59:59#2/13/3",
                                    "张敏|外发流程||请求外发：||2026-10-01 00:00:00#2/15/5",
                                    "王伟|外发流程|处理中|请求外发：|急|2026-09-09 00:00:00#2/12/2",

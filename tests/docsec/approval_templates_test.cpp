@@ -37,9 +37,10 @@ TEST_F(ApprovalTemplates, AreSavedByNameAndShownStepByStep) {
   EXPECT_THAT(server.rows("select LayoutID,UIDLIST,UNameList,Type,OutTime from SEC_LAYOUT_ITEM order by ID"),
               ElementsAre("1|1001;|陈静|9|陈静", "1|1001;|O'Brien|9|O'Brien"));
   EXPECT_EQ(save("a'b", {"x"}, 0), 0);
+  server.run("insert into SEC_LAYOUT(LayoutName) values('离线'),('离线')");
   EXPECT_EQ(save("离线", {"a'b", "赵强"}, INT_MAX), 1);
   CSecLayoutSetFormView_InitList(&list);
-  EXPECT_THAT(rows(list), ElementsAre("离线|赵强|未知#3", "解密|陈静 -> O'Brien|离线请求#1"));
+  EXPECT_THAT(rows(list), ElementsAre("离线|赵强|未知#4", "解密|陈静 -> O'Brien|离线请求#1"));
   EXPECT_THAT(take_log(), ElementsAre(logged("CSecLayoutMouldDlg::OnButSave()   mysql_real_query error:"),
                                       logged("CSecLayoutMouldDlg::OnButSave()1  mysql_real_query error:"),
                                       logged("CSecLayoutMouldDlg::OnButSave()   mysql_real_query error:")));
