@@ -135,8 +135,10 @@ TEST_F(ApprovalRequests, RowsThatAreNoneOfASearchHaveNone) {
   other.SetItemData(other.InsertItem(0, ""), 1);
   CSecLayoutLogFormview_OnButFind(&other, &end, &start);
   EXPECT_THAT(found(), SizeIs(9)) << "another list's records stand";
-  list.DeleteAllItems();
-  find();
+  const std::intptr_t freed = list.GetItemData(6);
+  CSecLayoutLogFormview_OnButFind(&list, &end, &start);
+  list.SetItemData(list.InsertItem(0, ""), freed);
+  EXPECT_EQ(CSecLayoutLogFormview_OnMenuGetFile(&list, 0), "") << "a search frees what the last one gave";
   EXPECT_EQ(left("SEC_BEG_TABLE"), "1,2,3,4,5");
 }
 

@@ -97,16 +97,20 @@ TEST_F(ApprovalTemplates, CheckedClientsGetTheCheckedTemplates) {
   server.run("insert into SEC_LAYOUT_DEPLOY(UID,LayoutID,StapNum,State) values(1001,2,7,7),(1003,2,7,7),(1003,3,7,7)");
   HTREEITEM above = nullptr;
   for (int depth = 0; depth < 2000; ++depth) above = tree.InsertItem("", 0, 0, above);
-  for (const int data : {1000, 1001, 1002, 1003}) {
-    const HTREEITEM item = tree.InsertItem("", 1, 1, above);
+  const auto insert = [&](HTREEITEM parent, int data) {
+    const HTREEITEM item = tree.InsertItem("", 1, 1, parent);
     tree.SetItemData(item, data);
     tree.SetCheck(item, data != 1002);
-  }
+    return item;
+  };
+  for (const int data : {1000, 1001, 1002, 1003}) insert(above, data);
+  const HTREEITEM beside = insert(tree.GetParentItem(above), 1004);
   const Traffic traffic =
       relay().traffic_of([&] { EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&tree, above, &list), 1); });
   EXPECT_EQ(traffic.round_trips, 1 + 2 * (1 + 1 + 2)) << "the steps; for each client a deletion, a look-up, two writes";
   const auto expected = ElementsAre("1001|1|2|0", "1001|3|3|0", "1003|1|2|0", "1003|3|3|0");
   EXPECT_THAT(assigned(), expected);
+  tree.SetCheck(beside, false);
   EXPECT_EQ(CSecLayoutSetFormView_EnumUserTreeChild(&tree, nullptr, &list), 1);
   EXPECT_THAT(assigned(), expected);
   alter_schema(

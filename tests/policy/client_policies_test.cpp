@@ -47,7 +47,7 @@ TEST_F(ClientPolicies, AnAuditPolicyIsSavedWhereThereIsSomethingToSave) {
 }
 
 TEST_F(ClientPolicies, AuditPoliciesOfDepartmentsAreShownInTheirOrder) {
-  server.run("insert into QD_Policy_Record(HDID,FileOp,Chat) values(11,1,0),(14,0,2)");
+  server.run("insert into QD_Policy_Record(HDID,FileOp,Chat) values(11,1,0),(14,0,-2)");
   const std::string none = "|-监控|-监控|-监控|-监控|-监控|-监控|-监控#";
   const std::string first = "甲|+监控|-监控|-监控|-监控|-监控|-监控|-监控#11";
   const std::string last = "丁|-监控|-监控|-监控|-监控|-监控|-监控|+监控#14";
@@ -134,6 +134,20 @@ TEST_F(ClientPolicies, WhatFailsEndsItsDepartmentAlone) {
   EXPECT_THAT(take_log(), ElementsAre(logged("get_deps(int nDep)  mysql_"),
                                       logged("CRecordPolicyForm::ShowChildDepPolicy(int nDep)  mysql_"),
                                       logged("get_record_plc  mysql_")));
+
+  // Those beside 2 cannot be read to the end, so 2 itself is not entered.
+  alter_schema("create or replace view QD_sys_DepartMent as select refuse(ID,3) as ID,DepName,ParentsDepID from d");
+  list.DeleteAllItems();
+  get_deps(&list, 1);
+  EXPECT_THAT(rows(list, 1), ElementsAre("戊#15", "甲#11"));
+  server.run(
+      "insert into QD_Policy_RemoveReg(ID) values(1); insert into QD_Policy_RemoveDev(ID,HDID,DevID) "
+      "values(21,11,1),(22,14,1)");
+  list.DeleteAllItems();
+  show_dep_plc_recursion(&list, "名", 4, 0);
+  show_dep_plc_recursion(&list, "名", 1, 1);
+  EXPECT_THAT(rows(list, 2), ElementsAre("名|甲#21", "名|丁#22"));
+  EXPECT_THAT(take_log(), SizeIs(2));
 }
 
 }  // namespace
