@@ -14,6 +14,8 @@ std::vector<View> administration_views();
 std::vector<View> record_views();
 std::vector<View> chat_views();
 std::vector<View> client_service_views();
+std::vector<View> device_views();
+std::vector<View> policy_views();
 
 /// Options that several views have: a department, and whether those below it belong to it.
 Parameter department_option();
@@ -26,5 +28,8 @@ std::vector<Action> reference_actions();
 std::vector<Action> record_actions();
 std::vector<Action> network_actions();
 std::vector<Action> dispatch_actions();
+std::vector<Action> device_actions();
+std::vector<Action> policy_actions();
+std::vector<Action> rule_actions();
 
 }  // namespace consoledb::console

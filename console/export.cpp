@@ -136,7 +136,7 @@ void TableFile::add(const Table& rows) {
   for (const Table::Row& row : rows.rows) {
     std::vector<std::string> cells;
     for (std::size_t at = 0; at < row.cells.size(); ++at) {
-      cells.push_back(cell_text(rows.columns[at], row.cells[at], language_));
+      cells.push_back(plain_text(rows.columns[at], row.cells[at], language_));
     }
     writer_->add(cells, rows.columns);
     ++rows_;

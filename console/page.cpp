@@ -27,8 +27,10 @@ std::string padded_numbers(const std::string& text) {
   return padded;
 }
 
-/// A cell's text as ListCompareProc compares it, and how.
-std::string key_of(const std::string& text, ColumnKind kind) {
+/// A cell as ListCompareProc compares it, and how.
+std::string key_of(const Table::Cell& cell, ColumnKind kind) {
+  if (cell.checked) return *cell.checked ? "1" : "0";
+  const std::string& text = cell.text;
   const bool by_parts = kind == ColumnKind::time || kind == ColumnKind::day || kind == ColumnKind::address;
   return by_parts ? padded_numbers(text) : text;
 }
@@ -100,7 +102,7 @@ void sort(Table& table, const std::string& column, bool descending) {
   const auto at = static_cast<std::size_t>(&by - table.columns.data());
   ui::MemoryList keys({""});  // its rows' data are places in the table
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
-    const std::string key = key_of(table.rows[row].cells[at].text, by.kind);
+    const std::string key = key_of(table.rows[row].cells[at], by.kind);
     keys.InsertItem(static_cast<int>(row), ui::to_gbk(key).GetString());
     keys.SetItemData(static_cast<int>(row), static_cast<std::intptr_t>(row));
   }
@@ -125,6 +127,11 @@ std::string cell_text(const Column& column, const Table::Cell& cell, Language la
   return text;
 }
 
+std::string plain_text(const Column& column, const Table::Cell& cell, Language language) {
+  if (!cell.checked) return cell_text(column, cell, language);
+  return (*cell.checked ? Text{"是", "yes"} : Text{"否", "no"}).in(language);
+}
+
 ui::MemoryList list_of(const Table& table, Language language) {
   std::vector<CString> headings;
   for (const Column& column : table.columns) headings.push_back(ui::to_gbk(column.title.in(language)));
@@ -133,7 +140,7 @@ ui::MemoryList list_of(const Table& table, Language language) {
   for (const Table::Row& from : table.rows) {
     list.InsertItem(row, "");
     for (std::size_t column = 0; column < from.cells.size(); ++column) {
-      const std::string text = cell_text(table.columns[column], from.cells[column], language);
+      const std::string text = plain_text(table.columns[column], from.cells[column], language);
       list.SetItemText(row, static_cast<int>(column), ui::to_gbk(text).GetString());
     }
     list.SetItemData(row++, from.id);

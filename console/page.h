@@ -105,6 +105,9 @@ ui::MemoryList list_of(const Table& table, Language language);
 /// What a cell says in a language: the module's own words are translated.
 std::string cell_text(const Column& column, const Table::Cell& cell, Language language);
 
+/// The same where there are texts alone: a check box is a yes or a no.
+std::string plain_text(const Column& column, const Table::Cell& cell, Language language);
+
 /// The column of a name. @throws Failure that tells the names
 const Column& column_of(const Columns& columns, const std::string& name);
 

@@ -1,3 +1,5 @@
+#include "console/record_views.h"
+
 #include "console/catalogue.h"
 #include "console/record_query.h"
 #include "console/scope.h"
@@ -14,7 +16,9 @@ std::string period_clause(const RecordKind& kind, const Arguments& given) {
   return clause;
 }
 
-void show(const RecordKind& kind, const ViewRequest& request, Page& page) {
+}  // namespace
+
+void show_asked(const RecordKind& kind, const ViewRequest& request, Page& page) {
   const Arguments& given = request.given;
   std::string conditions = request.conditions + period_clause(kind, given);
   if (given.has("client")) conditions += " and T.HDID=" + std::to_string(given.number("client"));
@@ -24,29 +28,31 @@ void show(const RecordKind& kind, const ViewRequest& request, Page& page) {
   show_records(kind, {.conditions = conditions, .older_than = given.text("older-than"), .limit = request.limit}, page);
 }
 
-}  // namespace
+Parameters record_options(const RecordKind& kind) {
+  Parameters all;
+  if (!kind.of_accounts) {
+    all = {{.name = "client", .help = {"只要此终端", "of this client alone"}, .kind = Kind::client},
+           department_option(),
+           below_option()};
+  }
+  all.push_back(
+      {.name = "from", .help = {"第一天，如 2026-01-31", "the first day, as in 2026-01-31"}, .kind = Kind::day});
+  all.push_back({.name = "to", .help = {"最后一天", "the last day"}, .kind = Kind::day});
+  return all;
+}
 
 std::vector<View> record_views() {
-  const Parameters of_clients = {
-      {.name = "client", .help = {"只要此终端", "of this client alone"}, .kind = Kind::client},
-      department_option(),
-      below_option()};
-  const Parameters period = {
-      {.name = "from", .help = {"第一天，如 2026-01-31", "the first day, as in 2026-01-31"}, .kind = Kind::day},
-      {.name = "to", .help = {"最后一天", "the last day"}, .kind = Kind::day}};
   std::vector<View> all;
   for (const RecordKind& kind : record_kinds()) {
-    Parameters parameters = kind.of_accounts ? Parameters{} : of_clients;
-    parameters.insert(parameters.end(), period.begin(), period.end());
     all.push_back({.about = {.group = "audit",
                              .name = kind.name,
                              .title = kind.title,
                              .module = kind.module,
-                             .parameters = parameters},
+                             .parameters = record_options(kind)},
                    .columns = kind.all_columns(),
                    .has_pages = true,
                    .changes = kind.changes,
-                   .fill = [&kind](const ViewRequest& request, Page& page) { show(kind, request, page); }});
+                   .fill = [&kind](const ViewRequest& request, Page& page) { show_asked(kind, request, page); }});
   }
   return all;
 }

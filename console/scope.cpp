@@ -1,5 +1,8 @@
 #include "console/scope.h"
 
+#include <map>
+#include <set>
+
 #include "console/access.h"
 #include "console/border.h"
 #include "console/database.h"
@@ -40,6 +43,47 @@ std::string department_clause(const std::string& department_column, int departme
 bool is_in_branch(int department, int branch) {
   return count_rows("QD_sys_DepartMent where ID=" + std::to_string(department) + " and ID in " + branch_query(branch)) >
          0;
+}
+
+std::vector<Department> departments_in_scope(int department) {
+  std::vector<Department> all;
+  std::set<int> in_scope;
+  int last = 0;
+  for (bool more = true; more;) {
+    const auto rows = find_rows(
+        "ID", {"DepName", "ParentsDepID", ("1=1" + scope_clause("ID")).c_str()},
+        "QD_sys_DepartMent where ID>" + std::to_string(last) + " order by ID limit " + std::to_string(most_rows));
+    for (const FoundRow& row : rows) {
+      last = row.key;
+      all.push_back({.id = row.key, .name = shown(row.texts[0]), .parent = row.number(1)});
+      if (row.number(2) != 0) in_scope.insert(row.key);
+    }
+    more = rows.size() == most_rows;
+  }
+  std::multimap<int, const Department*> below;
+  for (const Department& one : all) below.emplace(one.parent, &one);
+
+  std::vector<Department> ordered;
+  std::set<int> seen;
+  const auto add = [&](const Department& top) {
+    std::vector<const Department*> to_add = {&top};  // the next at the end
+    while (!to_add.empty()) {
+      const Department& one = *to_add.back();
+      to_add.pop_back();
+      if (!seen.insert(one.id).second) continue;  // in a ring
+      if (in_scope.contains(one.id)) ordered.push_back(one);
+      const auto [begin, end] = below.equal_range(one.id);
+      for (auto at = end; at != begin;) to_add.push_back((--at)->second);
+    }
+  };
+  for (const Department& one : all) {
+    if (department == 0 ? one.parent == 0 : one.id == department) add(one);
+  }
+  // Those that hang below none, and rings.
+  for (const Department& one : all) {
+    if (department == 0) add(one);
+  }
+  return ordered;
 }
 
 Client find_client(int hdid) {

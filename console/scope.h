@@ -5,6 +5,7 @@
 /// account the departments that it has power over, each without those below it, and their clients.
 
 #include <string>
+#include <vector>
 
 #include "console/parameter.h"
 
@@ -26,9 +27,13 @@ struct Client {
 
 struct Department {
   int id = 0;
-  std::string name;
+  std::string name{};
   int parent = 0;  ///< 0 at the top
 };
+
+/// The departments in the scope, each before those below it, as the trees show them: all, or with a department that one
+/// and those below it.
+std::vector<Department> departments_in_scope(int department = 0);
 
 /// "There is no …": not there, or outside the scope.
 Failure absent(const Text& what, int number);
