@@ -12,7 +12,7 @@ const NamedRows device_rows = {.name = "device",
                                .department = "DepID"};
 
 const NamedRows right_rows = {.name = "right",
-                              .title = {"设备权限", "right on a device"},
+                              .title = {"设备权限", "right"},
                               .view = "device-rights",
                               .column = "id",
                               .from =

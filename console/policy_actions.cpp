@@ -194,8 +194,10 @@ std::vector<Action> policy_actions() {
        .present = present_audit_policy,
        .perform = set_audit_policy,
        .log_action = "修改审计策略",
-       .log_object = [](const Arguments& given,
-                        const std::string& name) { return name + " " + joined(given.texts("record")); }},
+       .log_object =
+           [](const Arguments& given, const std::string& name) {
+             return name + " " + (given.has("nothing") ? "nothing" : joined(given.texts("record")));
+           }},
       {.about = {.name = "set-device-mode",
                  .title = {"设定终端可用哪些移动存储设备", "set which removable storage clients may use"},
                  .module = Right::removable_storage,

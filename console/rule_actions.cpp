@@ -96,6 +96,10 @@ class RuleCheck {
     with_rights_.merge(losing);
   }
 
+  void require_rules() const {
+    if (clients_.empty()) throw Failure(Text{"文件中没有规则", "the file holds no rules"});
+  }
+
   /// What will be lost.
   [[nodiscard]] Text question() const {
     return Text{
@@ -125,6 +129,7 @@ ScriptFile accepted(const Arguments& given, RuleCheck& check) {
 void import_rules(const Arguments& given, int /*target*/) {
   RuleCheck check;
   const ScriptFile file = accepted(given, check);
+  check.require_rules();
   ListeningDesktop& desktop = ListeningDesktop::at_hand();
   desktop.choose_file(file.path());
   read_rule_import();
@@ -134,6 +139,7 @@ void import_rules(const Arguments& given, int /*target*/) {
 Text import_question(const Arguments& given, int /*target*/) {
   RuleCheck check;
   accepted(given, check);
+  check.require_rules();
   return check.question();
 }
 
@@ -169,6 +175,7 @@ Exported exported(const Arguments& given) {
 
 /// The module writes a file of another name first, so that one that was there stays whole where the new one fails.
 void export_rules(const Arguments& given, int /*target*/) {
+  const Exported what = exported(given);
   const std::string& path = given.text("file");
   const fs::path target(path);
   if (target.extension() != ending) {
@@ -179,7 +186,6 @@ void export_rules(const Arguments& given, int /*target*/) {
     throw Failure(
         Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(printable(path)));
   }
-  const Exported what = exported(given);
   const std::string unfinished = path + "." + std::to_string(std::random_device()()) + ending;
   ListeningDesktop& desktop = ListeningDesktop::at_hand();
   desktop.choose_file(typed(unfinished));
@@ -190,7 +196,7 @@ void export_rules(const Arguments& given, int /*target*/) {
     if (!error) return;
   }
   fs::remove(fs::path(unfinished), error);
-  throw Failure(Text{"无法写入文件 {}", "the file {} cannot be written"}.with(printable(path)));
+  throw Failure(Text{"未能导出规则到 {}", "the rules were not written to {}"}.with(printable(path)));
 }
 
 }  // namespace

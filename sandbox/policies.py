@@ -14,7 +14,6 @@ FULL_RIGHTS, READ_ONLY = (1, 1, 1, 1, 1), (0, 1, 0, 0, 0)
 TO_DEPLOY, DEPLOYED, DELETED = 0, 1, 2
 WITH_RIGHTS, WITH_AUDIT_POLICY, WITH_MODE = 0.4, 0.6, 0.5
 CLIENTS_A_DEVICE = 6
-USES_TODAY_SHARE = 0.3
 
 
 class Policies:
@@ -45,7 +44,7 @@ class Policies:
         kind, sizes = self.random.choice(KINDS)
         name = f'{self.random.choice(OWNERS)}{kind}{number}'
         key = ''.join(f'{self.random.randrange(256):02X}' for _ in range(8))
-        return (number, name, self.random.randint(1, self.departments) if self.departments else 0,
+        return (number, name, number % self.departments + 1 if self.departments else 0,
                 self.random.choice(LEVELS)[0], self.random.choice(LEADERS)[0], key, self.random.choice(sizes),
                 self.random.choice(REMARKS), CLASSES[number % len(CLASSES)])
 
@@ -73,8 +72,8 @@ class Policies:
     def uses(self):
         midnight = datetime.datetime.combine(self.past.now, datetime.time())
         seconds_of_today = max(1, int((self.past.now - midnight).total_seconds()))
-        today = [midnight + datetime.timedelta(seconds=self.random.randrange(seconds_of_today))
-                 for _ in range(int(self.past.records * USES_TODAY_SHARE))]
-        for time in sorted([self.past.working_time() for _ in range(self.past.records)] + today):
-            yield (self.random.choice(self.clients), self.random.choice(self.devices)[1],
-                   self.random.choice(SYSTEM_ACCOUNTS), f'{time:%F %T}')
+        past = [(self.past.working_time(), self.random.choice(self.clients)) for _ in range(self.past.records)]
+        today = [(midnight + datetime.timedelta(seconds=self.random.randrange(seconds_of_today)), hdid)
+                 for hdid in self.clients[::2][:self.past.records]]
+        for time, hdid in sorted(past + today):
+            yield hdid, self.random.choice(self.devices)[1], self.random.choice(SYSTEM_ACCOUNTS), f'{time:%F %T}'

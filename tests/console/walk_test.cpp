@@ -6,8 +6,10 @@
 #include <map>
 
 #include "console/describe.h"
+#include "console/named_rows.h"
 #include "console/record_kinds.h"
 #include "console/session.h"
+#include "tests/console/policy_examples.h"
 #include "tests/console/services_examples.h"
 #include "tests/support/world.h"
 
@@ -69,6 +71,7 @@ const std::map<std::string, Given>& examples() {
         {"mark-switched-in", {{"record", client}, {"alarm", {"never"}}}},
         {"delete-records chat", {{"client", client}, {"party", {"party"}}}}};
     examples.insert(services_examples.begin(), services_examples.end());
+    examples.insert(policy_examples.begin(), policy_examples.end());
     for (const RecordKind& kind : record_kinds()) {
       examples["audit " + kind.name] = kind.of_accounts ? Given{} : Given{{"department", department}, {"below", below}};
       if (kind.erase != nullptr) examples["delete-records " + kind.name] = {{"record", client}};
@@ -113,6 +116,7 @@ class Walk : public test::ServerTest {
     }
     server.run("update QD_client_Info set SecType=2,dutyID=2");
     server.run(services_rows);
+    server.run(policy_rows());
     for (const RecordKind& kind : record_kinds()) {
       if (!kind.of_accounts) continue;
       server.run("delete from " + kind.table + "; insert into " + kind.table +
@@ -142,6 +146,7 @@ class Walk : public test::ServerTest {
       for (auto& row : server.rows("select * from " + table + " where HDID in (1003,1004,1009)")) all.push_back(row);
     }
     for (auto& row : server.rows("select * from QD_sys_DepartMent where ID=3")) all.push_back(row);
+    for (auto& row : server.rows("select * from QD_Policy_RemoveReg where DepID in (3,99)")) all.push_back(row);
     return testing::PrintToString(all);
   }
 
@@ -177,7 +182,8 @@ class Walk : public test::ServerTest {
   static std::vector<Given> outside_examples(const Parameters& parameters, const Given& example) {
     std::vector<Given> all;
     for (const Parameter& parameter : parameters) {
-      const bool is_client = parameter.kind == Kind::client || parameter.kind == Kind::record;
+      const bool is_client = parameter.kind == Kind::client || parameter.kind == Kind::record ||
+                             (parameter.kind == Kind::row && !parameter.rows->department.empty());
       if (!is_client && parameter.kind != Kind::department) continue;
       for (const int number : {is_client ? outside_client : outside_department, is_client ? 1009 : 99, 1004}) {
         Given outside = example;
@@ -274,7 +280,9 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     fill_world();
     be(administrator, role::administrator);
     EXPECT_EQ(done(action, example), "done");
-    EXPECT_NE(contents("QD_RemoveRecord_AdminOp"), before);
+    if (name != "export-rules") {
+      EXPECT_NE(contents("QD_RemoveRecord_AdminOp"), before);
+    }
     EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AdminOp where ID>1003 and AccountID=1"), "1");
     fill_world();
   }
