@@ -66,7 +66,9 @@ TEST_F(PolicyRequests, AGrantMakesARightOrChangesTheOneThatIsThere) {
   const Given granted = {{"device", {"3"}}, {"client", {"1"}}, {"right", {"read"}}};
   EXPECT_EQ(done("grant", granted), "done");
   EXPECT_THAT(rights(), ElementsAre("1|3|1|0|0"));
-  EXPECT_EQ(done("revoke", {{"right", {server.value("select ID from QD_Policy_RemoveDev")}}}), "done");
+  const Given right = {{"right", {server.value("select ID from QD_Policy_RemoveDev")}}};
+  EXPECT_EQ(done("revoke", right), "done");
+  EXPECT_THAT(done("revoke", right), HasSubstr("no right"));
   EXPECT_EQ(done("grant", {{"device", {"3"}}, {"client", {"1"}}, {"right", {"write"}}}), "done");
   EXPECT_THAT(rights(), ElementsAre("1|3|0|1|0"));
   alter_schema("rename table QD_Policy_RemoveDev to gone");
