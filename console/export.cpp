@@ -1,15 +1,19 @@
 #include "console/export.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "console/border.h"
 #include "consoledb/lists.h"
 
 namespace consoledb::console {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* table_endings[] = {".csv", ".xlsx"};
 
 /// What a spreadsheet takes for a formula stays a text behind an apostrophe; a number stays a number.
 std::string csv_cell(const std::string& text, ColumnKind kind) {
@@ -33,10 +37,16 @@ std::vector<std::string> headings_of(const Columns& columns, Language language) 
 
 }  // namespace
 
-UnfinishedFile::UnfinishedFile(const std::string& path, bool overwrite) : target_(path), path_(target_) {
+UnfinishedFile::UnfinishedFile(const std::string& path, std::span<const char* const> endings, bool overwrite)
+    : target_(path), path_(target_) {
   const std::string ending = target_.extension().string();
-  if (ending != ".csv" && ending != ".xlsx") {
-    wrong(Text{"{}：文件应以 .csv 或 .xlsx 结尾", "{}: the file ends in .csv or .xlsx"}.with(path));
+  if (std::ranges::find(endings, ending) == endings.end()) {
+    Text known;
+    for (const char* one : endings) {
+      known.zh += (known.empty() ? "" : " 或 ") + std::string(one);
+      known.en += (known.empty() ? "" : " or ") + std::string(one);
+    }
+    wrong(Text{"{}：文件应以 {} 结尾", "{}: the file ends in {}"}.with(printable(path)).with(known));
   }
   std::error_code error;
   if (!overwrite && fs::exists(target_, error)) {
@@ -44,7 +54,7 @@ UnfinishedFile::UnfinishedFile(const std::string& path, bool overwrite) : target
   }
   if (error) cannot_write(error.message());
   // A name of its own, so that no other file is touched, not even another console's that writes the same.
-  path_ += "." + std::to_string(std::random_device()()) + ".unfinished";
+  path_ += "." + std::to_string(std::random_device()()) + ".unfinished" + ending;
 }
 
 UnfinishedFile::~UnfinishedFile() {
@@ -122,7 +132,7 @@ class TableFile::Sheets final : public Writer {
 };
 
 TableFile::TableFile(const std::string& path, bool overwrite, const Columns& columns, Language language)
-    : file_(path, overwrite), language_(language) {
+    : file_(path, table_endings, overwrite), language_(language) {
   if (file_.is_workbook()) {
     writer_ = std::make_unique<Sheets>(file_.path(), headings_of(columns, language));
   } else {
@@ -156,7 +166,7 @@ void export_table(const Table& table, const std::string& path, bool overwrite, L
     file.add(table);
     return file.finish();
   }
-  UnfinishedFile file(path, overwrite);
+  UnfinishedFile file(path, table_endings, overwrite);
   WorkbookFile workbook(file.path().string());
   ui::MemoryList list = list_of(table, language);
   desktop.export_into(&workbook);

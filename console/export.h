@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "console/desktop.h"
@@ -12,12 +13,12 @@
 
 namespace consoledb::console {
 
-/// A .csv or .xlsx file, by its ending, that is made beside its place: a file that was there stays whole where the new
-/// one fails. What was not finished is removed.
+/// A file with one of several endings that is made beside its place, with the same ending: a file that was there stays
+/// whole where the new one fails. What was not finished is removed.
 class UnfinishedFile {
  public:
   /// @throws Failure where the ending is another one, and where there is such a file and it may not be replaced
-  UnfinishedFile(const std::string& path, bool overwrite);
+  UnfinishedFile(const std::string& path, std::span<const char* const> endings, bool overwrite);
   UnfinishedFile(const UnfinishedFile&) = delete;
   UnfinishedFile& operator=(const UnfinishedFile&) = delete;
   ~UnfinishedFile();

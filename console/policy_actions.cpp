@@ -171,6 +171,7 @@ std::vector<Action> policy_actions() {
                  .parameters = {device, clients(), rights}},
        .target = "client",
        .perform = grant,
+       .turn = "device rights",
        .log_action = "授予设备权限",
        .log_object =
            [](const Arguments& given, const std::string& name) {

@@ -1,11 +1,10 @@
-#include <filesystem>
-#include <random>
 #include <set>
 
 #include "console/border.h"
 #include "console/catalogue.h"
 #include "console/database.h"
 #include "console/desktop.h"
+#include "console/export.h"
 #include "console/scope.h"
 #include "console/script_file.h"
 #include "consoledb/policy.h"
@@ -13,9 +12,7 @@
 namespace consoledb::console {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* ending = ".plo";
+constexpr const char* rule_endings[] = {".plo"};
 
 /// What the module writes into a rule file.
 constexpr StatementPair rule_pairs[] = {
@@ -173,30 +170,16 @@ Exported exported(const Arguments& given) {
   return what;
 }
 
-/// The module writes a file of another name first, so that one that was there stays whole where the new one fails.
 void export_rules(const Arguments& given, int /*target*/) {
   const Exported what = exported(given);
-  const std::string& path = given.text("file");
-  const fs::path target(path);
-  if (target.extension() != ending) {
-    wrong(Text{"{}：文件应以 .plo 结尾", "{}: the file ends in .plo"}.with(printable(path)));
-  }
-  std::error_code error;
-  if (!given.has("overwrite") && fs::exists(target, error)) {
-    throw Failure(
-        Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(printable(path)));
-  }
-  const std::string unfinished = path + "." + std::to_string(std::random_device()()) + ending;
+  UnfinishedFile file(given.text("file"), rule_endings, given.has("overwrite"));
+  const auto path = file.path().u8string();
   ListeningDesktop& desktop = ListeningDesktop::at_hand();
-  desktop.choose_file(typed(unfinished));
+  desktop.choose_file(typed(std::string(path.begin(), path.end())));
   write_rule_export(what.id, what.is_department ? 1 : 0);
   desktop.choose_file({});
-  if (!desktop.has_failures()) {
-    fs::rename(fs::path(unfinished), target, error);
-    if (!error) return;
-  }
-  fs::remove(fs::path(unfinished), error);
-  throw Failure(Text{"未能导出规则到 {}", "the rules were not written to {}"}.with(printable(path)));
+  if (desktop.has_failures()) throw Failure(Text{"未能导出规则", "the rules were not exported"});
+  file.put_in_place();
 }
 
 }  // namespace

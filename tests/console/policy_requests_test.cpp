@@ -100,7 +100,7 @@ TEST_F(PolicyRequests, AnExportThatFailsLeavesTheFileThatWasThere) {
   EXPECT_THAT(done("export-rules", exported), HasSubstr("no rules"));
   server.run("insert into QD_Policy_RemoveAntiVirus(HDID) values(1)");
   alter_schema("rename table QD_Policy_RemoveDev to gone");
-  EXPECT_THAT(done("export-rules", exported), HasSubstr("not written"));
+  EXPECT_THAT(done("export-rules", exported), HasSubstr("not exported"));
   EXPECT_EQ(std::filesystem::file_size("rules.plo"), 4U);
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("plo.")));
