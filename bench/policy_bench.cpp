@@ -132,7 +132,7 @@ void ImportingClientPolicies(benchmark::State& state) {
       [&] { state.counters["kB"] = peak_growth([] { read_rule_import(); }); });
   state.counters["lines"] = 2 * rights;
 }
-BENCHMARK(ImportingClientPolicies)->Iterations(std::min(pairs(), 3))->UseManualTime();
+BENCHMARK(ImportingClientPolicies)->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace consoledb::bench
