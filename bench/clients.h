@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/pairs.h"
 #include "tests/support/relay.h"
 
 namespace consoledb::bench {
@@ -20,6 +21,16 @@ int round_trips_of(auto&& action) {
   if (relay() != nullptr) return relay()->traffic_of(action).round_trips;
   action();
   return 0;
+}
+
+/// Compares, and reports round trips where there is a relay to count them.
+void compare_with_trips(benchmark::State& state, auto&& bare, auto&& ours) {
+  int bare_trips = 0;
+  int our_trips = 0;
+  compare(
+      state, [&] { bare_trips = round_trips_of(bare); }, [&] { our_trips = round_trips_of(ours); });
+  state.counters["bare_trips"] = bare_trips;
+  state.counters["our_trips"] = our_trips;
 }
 
 /// The session of the settings file in the working directory.

@@ -15,15 +15,6 @@
 namespace consoledb::bench {
 namespace {
 
-void compare_with_trips(benchmark::State& state, auto&& bare, auto&& ours) {
-  int bare_trips = 0;
-  int our_trips = 0;
-  compare(
-      state, [&] { bare_trips = round_trips_of(bare); }, [&] { our_trips = round_trips_of(ours); });
-  state.counters["bare_trips"] = bare_trips;
-  state.counters["our_trips"] = our_trips;
-}
-
 struct Department {
   int id;
   std::vector<int> hdids;

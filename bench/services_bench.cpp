@@ -18,16 +18,6 @@ int items_each() { return quick() ? 10 : 1'000; }
 constexpr int first_task = 1'001;
 constexpr int first_client = 1'001;
 
-/// Compares, and reports round trips where there is a relay to count them.
-void compare_services(benchmark::State& state, auto&& bare, auto&& ours) {
-  int bare_trips = 0;
-  int our_trips = 0;
-  compare(
-      state, [&] { bare_trips = round_trips_of(bare); }, [&] { our_trips = round_trips_of(ours); });
-  state.counters["bare_trips"] = bare_trips;
-  state.counters["our_trips"] = our_trips;
-}
-
 void make_tasks() {
   const std::string tasks = std::to_string(task_count());
   const std::string items = std::to_string(items_each());
@@ -46,7 +36,7 @@ void DispatchList(benchmark::State& state) {
   connect();
   make_tasks();
   const std::vector<int> ids = column(main_db(), silent, "Select ID from QD_Policy_Dispatch_FILE_TASK").value();
-  compare_services(
+  compare_with_trips(
       state,
       [&] {
         run_bare("Select ID,FileName,OpType,TipMess,DateTime from QD_Policy_Dispatch_FILE_TASK ");
@@ -95,7 +85,7 @@ void DispatchToClients(benchmark::State& state) {
   std::vector<int> clients(quick() ? 50 : 5'000);
   std::iota(clients.begin(), clients.end(), first_client);
   NewTasks tasks;
-  compare_services(
+  compare_with_trips(
       state, [&] { dispatch_bare(tasks.next_path(), clients); },
       [&] {
         ui::MemoryList list({""});
@@ -132,7 +122,7 @@ void Summary(benchmark::State& state) {
                          ".ID=QD_Action_Policy.PolicyID and HDID=" + id +
                          " and QD_Action_Policy.Type=" + std::to_string(type + 1) + " and QD_Action_Policy.iState<>2");
   }
-  compare_services(
+  compare_with_trips(
       state,
       [&] {
         for (const std::string& statement : statements) run_bare(statement);
