@@ -69,7 +69,7 @@ const Columns right_columns = {
 /// Puts a client's rights into a list as the module's list of a department has them.
 class RightsList : public ClientRightsArray {
  public:
-  RightsList(CXListCtrl& list, const CString& department) : list_(list), department_(department) {}
+  RightsList(CXListCtrl& list, CString department) : list_(list), department_(std::move(department)) {}
   void Add(const ClientRights& rights) override {
     list_.InsertItem(0, department_.GetString());
     list_.SetItemText(0, 1, rights.user.GetString());

@@ -111,7 +111,7 @@ std::ifstream opened(const std::string& path) {
 
 fs::path make_folder() {
   std::error_code error;
-  const fs::path folder = fs::temp_directory_path(error) / ("consoledb." + std::to_string(std::random_device()()));
+  fs::path folder = fs::temp_directory_path(error) / ("consoledb." + std::to_string(std::random_device()()));
   if (error || !fs::create_directory(folder, error)) fail_to_copy();
   fs::permissions(folder, fs::perms::owner_all, error);
   return folder;
