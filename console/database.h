@@ -33,6 +33,20 @@ std::vector<FoundRow> find_rows(const std::string& key, std::initializer_list<co
 std::vector<FoundRow> find_all_rows(const std::string& key, std::initializer_list<const char*> columns,
                                     const std::string& from);
 
+/// As above, of columns that are composed.
+std::vector<FoundRow> find_rows(const std::string& key, const std::vector<std::string>& columns,
+                                const std::string& from);
+
+/// All numbers that "select COLUMN from FROM" gives, each once, in ascending order; tens of thousands in a round trip.
+std::vector<int> find_numbers(const std::string& column, const std::string& from);
+
+/// The numbers of "select COLUMN from FROM", in the order of `order`: `count` of them behind the first `skipped`.
+std::vector<int> find_numbers_in_order(const std::string& column, const std::string& from, const std::string& order,
+                                       int skipped, int count);
+
+/// The condition that a column is one of the numbers; one that is never true where there is none.
+std::string is_one_of(const std::string& column, const std::vector<int>& numbers);
+
 /// How many rows "from FROM" gives, counted up to a limit; 0 where it fails.
 int count_rows(const std::string& from, int limit = 100'000);
 

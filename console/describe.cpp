@@ -11,6 +11,8 @@ std::string kind_of(const Parameter& parameter) {
       return "number";
     case Kind::text:
       return "text";
+    case Kind::lines:
+      return "lines";
     case Kind::password:
       return "password";
     case Kind::day:

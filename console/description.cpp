@@ -37,12 +37,27 @@ Parameters View::all_parameters() const {
   }
   all.push_back({.name = "sort", .help = {"按此列排序", "sort by this column"}, .kind = Kind::column});
   all.push_back({.name = "descending", .help = {"降序", "sort in descending order"}, .kind = Kind::flag});
-  all.push_back({.name = "export",
-                 .help = {"同时写入此 .csv 或 .xlsx 文件", "write what is shown into this .csv or .xlsx file too"},
-                 .kind = Kind::file_to_write});
+  all.push_back(
+      {.name = "export",
+       .help = has_pages
+                   ? Text{"不显示，全部写入此 .csv 或 .xlsx 文件",
+                          "write all, whatever the page, into this .csv or .xlsx file in place of showing it"}
+                   : Text{"同时写入此 .csv 或 .xlsx 文件", "write what is shown into this .csv or .xlsx file too"},
+       .kind = Kind::file_to_write});
   all.push_back(
       {.name = "overwrite", .help = {"文件已存在时覆盖", "replace the file where there is one"}, .kind = Kind::flag});
   if (!has_pages) return all;
+  all.push_back({.name = "search",
+                 .help = {"任一列包含此文字", "this text stands in one of the columns"},
+                 .kind = Kind::text,
+                 .lowest = 1,
+                 .highest = 255});
+  all.push_back({.name = "count",
+                 .help = {"同时统计共有多少条（到 100000 为止）", "tell too how many there are (up to 100,000)"},
+                 .kind = Kind::flag});
+  all.push_back({.name = "at",
+                 .help = {"从这一天的最后一条开始", "begin with the newest of this day, and go on to older ones"},
+                 .kind = Kind::day});
   all.push_back({.name = "limit",
                  .help = {"最多显示多少条（1000）", "how many rows at most (1000)"},
                  .kind = Kind::number,

@@ -1,8 +1,10 @@
+#include <array>
 #include <ctime>
 
 #include "console/border.h"
 #include "console/catalogue.h"
 #include "console/device_classes.h"
+#include "console/record_reading.h"
 #include "console/record_views.h"
 #include "console/scope.h"
 #include "consoledb/policy.h"
@@ -82,15 +84,15 @@ const RecordKind& uses_of_days() {
 
 std::string today() {
   const std::time_t now = std::time(nullptr);
-  const std::tm& local = *std::localtime(&now);
-  return Day{.year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday}.written();
+  std::array<char, sizeof "2026-01-31"> day{};
+  std::strftime(day.data(), day.size(), "%Y-%m-%d", std::localtime(&now));
+  return day.data();
 }
 
-void show_device_use(const ViewRequest& request, Page& page) {
-  if (request.given.has("from") || request.given.has("to")) return show_asked(uses_of_days(), request, page);
-  ViewRequest of_today = request;
-  of_today.conditions += " and T.nTime>='" + today() + " 00:00:00' and T.nTime<='" + today() + " 23:59:59'";
-  show_asked(uses_of_today(), of_today, page);
+std::unique_ptr<Reading> read_device_use(const ViewRequest& request) {
+  const Arguments& given = request.given;
+  const bool names_days = given.has("from") || given.has("to") || given.has("at");
+  return names_days ? read_records(uses_of_days(), request) : read_records(uses_of_today(), request, today());
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ std::vector<View> device_views() {
                  .parameters = record_options(uses_of_today())},
        .columns = uses_of_today().all_columns(),
        .has_pages = true,
-       .fill = show_device_use},
+       .read = read_device_use},
   };
 }
 

@@ -25,6 +25,7 @@ struct Column {
   ColumnKind kind = ColumnKind::text;
   std::string sql{};          ///< the value in the view's query; without it there are no conditions on the column
   std::vector<Text> words{};  ///< what the module writes in its cells (in Chinese), where these are a few words
+  std::string order{};        ///< the value by which a view with pages sorts, where it is not the one above
 };
 using Columns = std::vector<Column>;
 

@@ -129,6 +129,11 @@ void Arguments::check(const Parameter& parameter, const std::string& text) {
     }
   } else if (parameter.kind == Kind::text || parameter.kind == Kind::password) {
     check_length(parameter, text);
+  } else if (parameter.kind == Kind::lines) {
+    std::string line = text;
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    typed(line);
   } else if (parameter.kind == Kind::day) {
     day_of(text);
   } else if (parameter.kind == Kind::address) {

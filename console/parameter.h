@@ -19,6 +19,7 @@ struct RecordKind;
 enum class Kind {
   number,
   text,
+  lines,      ///< a text of several lines
   password,   ///< a text that is never shown
   day,        ///< 2026-01-31
   address,    ///< 10.1.0.27

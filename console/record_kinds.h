@@ -31,6 +31,8 @@ struct RecordKind {
 
   /// What a table of them shows: the record, when, whose it is, and the columns above.
   [[nodiscard]] Columns all_columns() const;
+  /// The column that says whose a record is.
+  [[nodiscard]] std::string owner() const { return of_accounts ? "T.AccountID" : "T.HDID"; }
 };
 
 std::span<const RecordKind> record_kinds();

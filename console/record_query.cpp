@@ -17,45 +17,6 @@ constexpr const char* of_client =
     "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID))";
 constexpr const char* of_account = "concat_ws(_gbk x'1f',T.nTime,T.AccountID,'',ifnull(A.Name,''))";
 
-/// A page ended at this record.
-struct Position {
-  std::string time;  ///< empty where records are told apart by their numbers alone
-  int id = 0;
-};
-
-/// "20261124125548.123", or "123".
-std::string written(const Position& position) {
-  std::string text = position.time;
-  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
-  return text + (text.empty() ? "" : ".") + std::to_string(position.id);
-}
-
-Position position_of(const std::string& text) {
-  constexpr std::size_t time_digits = 14;
-  Position position;
-  const std::size_t point = text.find('.');
-  std::string id = text;
-  if (point != std::string::npos) {
-    id = text.substr(point + 1);
-    const bool has_form =
-        point == time_digits &&
-        std::all_of(text.begin(), text.begin() + time_digits, [](char c) { return c >= '0' && c <= '9'; }) &&
-        text.substr(8, 2) <= "23" && text.substr(10, 2) <= "59" && text.substr(12, 2) <= "59";
-    if (!has_form) wrong(Text{"“{}”不是翻页位置", "\"{}\" is no position"}.with(printable(text)));
-    position.time = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2) + " " + text.substr(8, 2) +
-                    ":" + text.substr(10, 2) + ":" + text.substr(12, 2);
-    day_of(position.time.substr(0, 10));
-  }
-  position.id = number_of(id, 0, 2147483647);
-  return position;
-}
-
-std::string behind(const Position& position, bool by_number) {
-  const std::string id = std::to_string(position.id);
-  if (by_number) return " and T.ID<" + id;
-  return " and T.nTime<='" + position.time + "' and (T.nTime<'" + position.time + "' or T.ID<" + id + ")";
-}
-
 /// The module restricts some lists by a condition behind the query, over a table of its own.
 std::string open_to_restriction(const RecordKind& kind, const std::string& newest, int values) {
   if (kind.restricted_table.empty()) return newest;
@@ -64,27 +25,6 @@ std::string open_to_restriction(const RecordKind& kind, const std::string& newes
   const std::string key = kind.of_accounts ? "ID" : "HDID";
   return "select " + columns + " from (" + newest + ") N left join " + kind.restricted_table + " on " +
          kind.restricted_table + "." + key + "=N." + key + " where 1=1";
-}
-
-std::string query_of(const RecordKind& kind, const RecordRequest& request) {
-  std::string columns = "T.ID,";
-  columns += std::string(kind.of_accounts ? of_account : of_client) + " whose";
-  int values = 0;
-  for (const std::string& value : kind.values) columns += "," + value + " v" + std::to_string(values++);
-  if (!kind.restricted_table.empty() && !kind.of_accounts) columns += ",T.HDID";
-  std::string query = "select " + columns + " from " + records_in_scope(kind) + request.conditions;
-  if (!request.older_than.empty()) {
-    const Position position = position_of(request.older_than);
-    if (position.time.empty() != kind.of_accounts) {
-      wrong(Text{"“{}”不是这种记录的翻页位置", "\"{}\" is no position among these records"}.with(
-          printable(request.older_than)));
-    }
-    query += behind(position, kind.of_accounts);
-  }
-  query += kind.of_accounts ? " order by T.ID desc" : " order by T.nTime desc,T.ID desc";
-  // One more tells whether there are older ones.
-  query += " limit " + std::to_string(request.limit + 1);
-  return open_to_restriction(kind, query, values);
 }
 
 /// Splits the first column: when, whose number, its department, its name.
@@ -114,32 +54,146 @@ Table::Row row_of(const RecordKind& kind, const ui::MemoryList& list, int row) {
   return taken;
 }
 
-}  // namespace
-
-std::string records_in_scope(const RecordKind& kind) {
-  if (kind.of_accounts) {
-    return kind.table + " T left join QD_sys_AccountMan A on A.ID=T.AccountID where 1=1" + own_clause("T.AccountID");
-  }
-  // A record whose client is gone belongs to no department.
-  return kind.table +
-         " T left join QD_client_Info C on C.HDID=T.HDID left join QD_sys_DepartMent D on D.ID=C.DepNameID where 1=1" +
-         scope_clause("C.DepNameID");
+/// The tables beside T that say whose a record is.
+std::string owner_joins(const RecordKind& kind) {
+  return kind.of_accounts ? " left join QD_sys_AccountMan A on A.ID=T.AccountID"
+                          : " left join QD_client_Info C on C.HDID=T.HDID left join QD_sys_DepartMent D on "
+                            "D.ID=C.DepNameID";
 }
 
-void show_records(const RecordKind& kind, const RecordRequest& request, Page& page) {
+std::string index_name(const RecordKind& kind, RecordIndex index) {
+  if (index == RecordIndex::by_owner) return kind.of_accounts ? "by_account" : "by_client";
+  return index == RecordIndex::by_time && !kind.of_accounts ? "by_time" : "primary";
+}
+
+std::string quoted(const std::string& time) { return "'" + time + "'"; }
+
+std::string in_span(const RecordKind& kind, const RecordSpan& span, RecordIndex index) {
+  std::string clause;
+  if (kind.of_accounts) {
+    if (span.older_than) clause += " and T.ID<" + std::to_string(span.older_than->id);
+    if (span.down_to) clause += " and T.ID>=" + std::to_string(span.down_to->id);
+    return clause;
+  }
+  // By time alone both parts of a key bound a range, so that a second with millions of records has pages too. By owner
+  // that would be a range more for each.
+  const auto bound = [&](const RecordKey& key, const std::string& by_time, const std::string& by_id) {
+    const std::string time = quoted(key.time);
+    const std::string id = "T.ID" + by_id + std::to_string(key.id);
+    clause += index == RecordIndex::by_time
+                  ? " and (T.nTime" + by_time + time + " or (T.nTime=" + time + " and " + id + "))"
+                  : " and T.nTime" + by_time + "=" + time + " and (T.nTime" + by_time + time + " or " + id + ")";
+  };
+  if (span.older_than) bound(*span.older_than, "<", "<");
+  if (span.down_to) bound(*span.down_to, ">", ">=");
+  return clause;
+}
+
+}  // namespace
+
+std::string RecordQuery::found_by(const RecordSpan& span, RecordIndex index, bool anybodys) const {
+  std::string from = kind_.table + " T force index (" + index_name(kind_, index) + ") where 1=1";
+  if (filter_.owners && !anybodys) from += " and " + is_one_of(kind_.owner(), *filter_.owners);
+  if (!kind_.of_accounts && !filter_.first_time.empty()) from += " and T.nTime>=" + quoted(filter_.first_time);
+  if (!kind_.of_accounts && !filter_.last_time.empty()) from += " and T.nTime<=" + quoted(filter_.last_time);
+  if (filter_.first_id > 0) from += " and T.ID>=" + std::to_string(filter_.first_id);
+  if (filter_.last_id < std::numeric_limits<int>::max()) from += " and T.ID<=" + std::to_string(filter_.last_id);
+  return from + in_span(kind_, span, index);
+}
+
+/// Those records of the numbers for which the further conditions hold.
+std::string RecordQuery::chosen(const std::string& numbers) const {
+  return "(select T.ID from " + numbers + ") K straight_join " + kind_.table + " T on T.ID=K.ID" + owner_joins(kind_) +
+         " where 1=1" + filter_.further;
+}
+
+std::vector<Table::Row> RecordQuery::fill(const std::string& from, int limit) const {
+  std::string columns = "T.ID,";
+  columns += std::string(kind_.of_accounts ? of_account : of_client) + " whose";
+  int values = 0;
+  for (const std::string& value : kind_.values) columns += "," + value + " v" + std::to_string(values++);
+  if (!kind_.restricted_table.empty() && !kind_.of_accounts) columns += ",T.HDID";
+  const std::string query =
+      "select " + columns + " from " + from + " order by " + order() + " limit " + std::to_string(limit);
+
   ui::MemoryList list{std::vector<CString>(most_columns + 1)};
-  kind.fill(&list, query_of(kind, request).c_str());
-  Table& table = page.table.emplace(Table{.columns = kind.all_columns()});
-  for (int row = 0; row < list.GetItemCount(); ++row) table.rows.push_back(row_of(kind, list, row));
-  const bool by_number = kind.of_accounts;
-  std::ranges::sort(table.rows, [&](const Table::Row& left, const Table::Row& right) {
-    const int order = by_number ? 0 : left.cells[1].text.compare(right.cells[1].text);
-    return order != 0 ? order > 0 : left.id > right.id;
+  kind_.fill(&list, open_to_restriction(kind_, query, values).c_str());
+  std::vector<Table::Row> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row) rows.push_back(row_of(kind_, list, row));
+  std::ranges::sort(rows, [&](const Table::Row& left, const Table::Row& right) {
+    const int by_time = kind_.of_accounts ? 0 : left.cells[1].text.compare(right.cells[1].text);
+    return by_time != 0 ? by_time > 0 : left.id > right.id;
   });
-  if (table.rows.size() <= static_cast<std::size_t>(request.limit)) return;
-  table.rows.resize(static_cast<std::size_t>(request.limit));
-  const Table::Row& last = table.rows.back();
-  page.older = written({.time = by_number ? "" : last.cells[1].text, .id = static_cast<int>(last.id)});
+  return rows;
+}
+
+std::vector<Table::Row> RecordQuery::read(const RecordSpan& span, RecordIndex index, int limit,
+                                          std::optional<int> passed) const {
+  // Without a limit the server would read the records in an order of its own.
+  const int numbers = passed.value_or(filter_.further.empty() ? limit : std::numeric_limits<int>::max());
+  return fill(chosen(found_by(span, index) + " order by " + order() + " limit " + std::to_string(numbers)), limit);
+}
+
+std::vector<Table::Row> RecordQuery::read(const std::vector<int>& ids) const {
+  std::vector<Table::Row> rows = fill(chosen(kind_.table + " T where " + is_one_of("T.ID", ids)), most_rows);
+  std::vector<Table::Row> in_order;
+  for (const int id : ids) {
+    const auto found = std::ranges::find(rows, id, &Table::Row::id);
+    if (found != rows.end()) in_order.push_back(std::move(*found));  // or it has gone meanwhile
+  }
+  return in_order;
+}
+
+int RecordQuery::count(const RecordSpan& span, RecordIndex index, int limit) const {
+  return count_rows(found_by(span, index), limit);
+}
+
+int RecordQuery::count_found(RecordIndex index, int limit) const {
+  const std::string newest = index == RecordIndex::by_time ? " order by " + order() : "";
+  return count_rows(chosen(found_by({}, index) + newest + " limit " + std::to_string(limit)), limit);
+}
+
+std::vector<int> RecordQuery::sorted(RecordIndex index, const Column& column, bool descending, int skipped,
+                                     int count) const {
+  const std::string direction = descending ? " desc" : " asc";
+  const std::string value = (column.order.empty() ? column.sql : column.order) + direction;
+  const std::string as_address =
+      column.kind == ColumnKind::address ? "inet_aton(" + column.sql + ")" + direction + "," : "";
+  return find_numbers_in_order("T.ID", chosen(found_by({}, index) + " limit " + std::to_string(most_sorted)),
+                               as_address + value + ",T.ID desc", skipped, count);
+}
+
+int RecordQuery::count_anybodys(int limit) const { return count_rows(found_by({}, RecordIndex::by_time, true), limit); }
+
+std::optional<RecordKey> RecordQuery::key_behind(const RecordSpan& span, int rows) const {
+  const auto found = find_rows("T.ID", {"T.nTime"},
+                               found_by(span, RecordIndex::by_time, true) + " order by " + order() + " limit " +
+                                   std::to_string(rows - 1) + ",1");
+  if (found.empty()) return std::nullopt;
+  return RecordKey{.time = kind_.of_accounts ? "" : shown(found[0].texts[0]), .id = found[0].key};
+}
+
+std::optional<RecordKey> RecordQuery::oldest() const {
+  const std::string order = kind_.of_accounts ? "T.ID" : "T.nTime,T.ID";
+  const auto found =
+      find_rows("T.ID", {"T.nTime"}, found_by({}, RecordIndex::by_time, true) + " order by " + order + " limit 1");
+  if (found.empty()) return std::nullopt;
+  return RecordKey{.time = kind_.of_accounts ? "" : shown(found[0].texts[0]), .id = found[0].key};
+}
+
+int RecordQuery::largest_id() const {
+  const auto found = find_rows("ID", std::vector<std::string>{}, kind_.table + " order by ID desc limit 1");
+  return found.empty() ? 0 : found[0].key;
+}
+
+RecordKey RecordQuery::key_of(const Table::Row& row) const {
+  return {.time = kind_.of_accounts ? "" : row.cells[1].text, .id = static_cast<int>(row.id)};
+}
+
+std::string records_in_scope(const RecordKind& kind) {
+  // A record whose client is gone belongs to no department.
+  return kind.table + " T" + owner_joins(kind) + " where 1=1" +
+         (kind.of_accounts ? own_clause("T.AccountID") : scope_clause("C.DepNameID"));
 }
 
 }  // namespace consoledb::console

@@ -8,9 +8,7 @@
 
 namespace consoledb::console {
 
-/// The options of a view of such records.
+/// The options of a view of such records, which read_records follows.
 Parameters record_options(const RecordKind& kind);
-/// Shows the records that were asked for by them.
-void show_asked(const RecordKind& kind, const ViewRequest& request, Page& page);
 
 }  // namespace consoledb::console

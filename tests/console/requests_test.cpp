@@ -87,10 +87,19 @@ TEST_F(Requests, RecordsComeNewestFirstPageByPage) {
     EXPECT_EQ(cells(newest, "id").front(), "1010");
     EXPECT_EQ(cells(shown(view, {{"older-than", {newest.older}}}), "id"),
               (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-    const Page few = shown(view, {{"limit", {"3"}}, {"sort", {"id"}}, {"export", {"few.csv"}}, {"overwrite", {"1"}}});
-    EXPECT_THAT(cells(few, "id"), ElementsAre("1008", "1009", "1010"));
-    EXPECT_EQ(few.notes.at(0).en, "rows written: 3, to few.csv");
+    const Page few = shown(view, {{"limit", {"3"}}, {"count", {"yes"}}});
+    EXPECT_THAT(cells(few, "id"), ElementsAre("1010", "1009", "1008"));
+    EXPECT_EQ(few.count->rows, 1010);
     EXPECT_THAT(cells(shown(view, {{"limit", {"2"}}, {"older-than", {few.older}}}), "id"), ElementsAre("1007", "1006"));
+    const Page sorted = shown(view, {{"limit", {"3"}}, {"sort", {"id"}}});
+    EXPECT_THAT(cells(sorted, "id"), ElementsAre("1", "2", "3"));
+    server.run("insert into QD_Get_FileOp(ID,HDID,nTime) values(2000,7,'2000-1-1')");
+    EXPECT_THAT(cells(shown(view, {{"limit", {"2"}}, {"sort", {"id"}}, {"older-than", {sorted.older}}}), "id"),
+                ElementsAre("4", "5"));
+    server.run("delete from QD_Get_FileOp where ID=2000");
+    const Page exported = shown(view, {{"limit", {"3"}}, {"export", {"all.csv"}}, {"overwrite", {"1"}}});
+    EXPECT_EQ(exported.notes.at(0).en, "rows written: 1010, to all.csv");
+    EXPECT_THAT(read_file("all.csv"), AllOf(HasSubstr("\r\n1010,"), HasSubstr("\r\n1,20")));
   }
   for (const char* position :
        {"x", "1", "20260230000000.1", "2026010100000a.1", "20260101240000.1", "20260101000000.1 or 1=1"}) {
@@ -140,7 +149,7 @@ TEST_F(Requests, AConditionComparesAColumnWithAValueAndIsNothingElse) {
     }
     EXPECT_EQ(found, ids) << condition;
   }
-  EXPECT_THAT(cells(shown("audit arp", {{"sort", {"source"}}}), "id"), ElementsAre("3", "4", "1", "2", "5", "9"));
+  EXPECT_THAT(cells(shown("audit arp", {{"sort", {"source"}}}), "id"), ElementsAre("3", "5", "9", "4", "1", "2"));
   for (const char* condition : {"user", "user=\x1b", "user=☃", "hdid=01", "hdid=1 or 1", "source>x", "time=2026-2-2",
                                 "time=2026-02-02 25:00", "nothing=1", "=1", ""}) {
     EXPECT_NE(failure_of("audit arp", {{"where", {condition}}}), "none") << condition;
