@@ -1,9 +1,12 @@
 """What the clients of an organisation have reported over the last two weeks: records of every kind."""
 import datetime
+import random
 
 from organisation import FIRST_HDID, chunks, insert
 
 DAYS = 14
+YEAR = 365
+ROWS_A_LOAD = 200_000
 FILES = ['年度预算.xls', '合同草稿.doc', '客户名单.xls', '会议纪要.doc', '产品说明书.pdf', '设计图纸.dwg', '工资表.xls']
 PROGRAMS = [('WINWORD.EXE', 'Microsoft Word'), ('EXCEL.EXE', 'Microsoft Excel'), ('QQ.exe', 'QQ'),
             ('iexplore.exe', '浏览器'), ('notepad.exe', '记事本'), ('acad.exe', '制图软件')]
@@ -26,8 +29,9 @@ RUNNING_SHARE = 0.15
 class History:
     """`records` records of each kind, over random clients; the same seed gives the same records."""
 
-    def __init__(self, clients, records, random, now=None):
+    def __init__(self, clients, records, random, quiet=frozenset(), now=None):
         self.clients = range(FIRST_HDID, FIRST_HDID + clients)
+        self.quiet = quiet
         self.records = records
         self.random = random
         self.now = now or datetime.datetime.now()
@@ -36,22 +40,12 @@ class History:
         """Yields insert statements."""
         if not self.clients:
             return
-        for columns, row in (
-                ('QD_Get_FileOp(OpType,FileName,', self.file_operation),
-                ('QD_Get_Print(DocName,Printer,Pages,PaperSize,', self.printed),
-                ('QD_Get_Screen(EndTime,FilePath,', self.recording),
-                ('QD_Get_Web(Title,URL,', self.web_visit),
-                ('QD_Get_eMail(Sender,Receiver,Subject,', self.mail),
-                ('QD_client_HDInfoWarn(OldDevice,NewDevice,', self.hardware_change),
-                ('QD_client_SoftWarn(Kind,SoftName,', self.software_change),
-                ('QD_RemoveWarn_ClientLeave(SysAccount,IP,', self.departure),
-                ('QD_client_ConnectWarn(Target,', self.connection),
-                ('QD_client_ProGuardWarn(ProName,', self.guarded_program),
-                ('QD_client_ArpWarn(SourceIP,SourceMAC,', self.neighbour),
-                ('QD_client_ARPWarn_in(IP,MAC,deal,', self.switched_in)):
+        if self.quiet:
+            self.clients = [hdid for hdid in self.clients if hdid not in self.quiet]
+        for columns, row in KINDS.values():
             times = sorted(self.working_time() for _ in range(self.records))
-            rows = [(*row(time), self.random.choice(self.clients), f'{time:%F %T}') for time in times]
-            yield from inserts(columns + 'HDID,nTime)', rows)
+            rows = [(*row(self, time), self.random.choice(self.clients), f'{time:%F %T}') for time in times]
+            yield from inserts(columns, rows)
         yield from inserts('QD_Get_Programe(ProName,Title,State,StartTime,EndTime,HDID,nTime)', self.program_runs())
         yield from inserts('QD_client_HDInfo(Cpu,MainBoard,Memory,HardDisk,CdRom,DisplayCard,Monitor,SoundCard,NetCard,'
                            'Keyboard,Mouse,System,HDID,nTime)', self.inventory(self.hardware))
@@ -144,6 +138,49 @@ class History:
 
     def software(self):
         return self.random.choice(SOFTWARE)
+
+
+# The kinds whose records are made one by one: their columns, and what fills all but the last two.
+KINDS = {
+    'files': ('QD_Get_FileOp(OpType,FileName,HDID,nTime)', History.file_operation),
+    'prints': ('QD_Get_Print(DocName,Printer,Pages,PaperSize,HDID,nTime)', History.printed),
+    'screens': ('QD_Get_Screen(EndTime,FilePath,HDID,nTime)', History.recording),
+    'web': ('QD_Get_Web(Title,URL,HDID,nTime)', History.web_visit),
+    'mail': ('QD_Get_eMail(Sender,Receiver,Subject,HDID,nTime)', History.mail),
+    'hardware-changes': ('QD_client_HDInfoWarn(OldDevice,NewDevice,HDID,nTime)', History.hardware_change),
+    'software-changes': ('QD_client_SoftWarn(Kind,SoftName,HDID,nTime)', History.software_change),
+    'offline': ('QD_RemoveWarn_ClientLeave(SysAccount,IP,HDID,nTime)', History.departure),
+    'connections': ('QD_client_ConnectWarn(Target,HDID,nTime)', History.connection),
+    'guard': ('QD_client_ProGuardWarn(ProName,HDID,nTime)', History.guarded_program),
+    'arp': ('QD_client_ArpWarn(SourceIP,SourceMAC,HDID,nTime)', History.neighbour),
+    'switched-in': ('QD_client_ARPWarn_in(IP,MAC,deal,HDID,nTime)', History.switched_in)}
+
+
+class Years:
+    """Millions of records of one kind, in the order of time; the same seed gives the same records."""
+
+    def __init__(self, past, kind, records, seed):
+        self.columns, self.row = KINDS[kind]
+        self.past = past
+        self.records = records
+        self.random = past.random = random.Random(seed)
+
+    def loads(self):
+        """Yields (records so far, TABLE(COLUMN,…), lines to load)."""
+        done = 0
+        for days in chunks(range(YEAR, 0, -1), max(1, YEAR * ROWS_A_LOAD // max(self.records, 1))):
+            share = self.records * (YEAR + 1 - days[-1]) // YEAR - done
+            done += share
+            yield done, self.columns, self.lines(days, share)
+
+    def lines(self, days, records):
+        clients, choice, between = self.past.clients, self.random.choice, self.random.randrange
+        for at, day in enumerate(days):
+            midnight = datetime.datetime.combine(self.past.now - datetime.timedelta(days=day), datetime.time())
+            count = records * (at + 1) // len(days) - records * at // len(days)
+            for second in sorted(between(8 * 3600, 18 * 3600) for _ in range(count)):
+                time = midnight + datetime.timedelta(seconds=second)
+                yield '\t'.join(map(str, (*self.row(self.past, time), choice(clients), time))).encode('gbk') + b'\n'
 
 
 def inserts(columns, rows):

@@ -34,8 +34,10 @@ GONE_DEPARTMENT = 999_999_999
 class Organisation:
     """Departments are numbered from 1, clients from 1001; the same seed gives the same rows."""
 
-    def __init__(self, departments, clients, seed, now=None):
+    def __init__(self, departments, clients, seed, accounts=0, now=None):
         self.departments = departments
+        self.accounts = accounts
+        self.quiet = set()  # clients of the last department, where an account sees that alone: they have no records
         self.clients = clients
         self.random = random.Random(seed)
         self.now = now or datetime.datetime.now()
@@ -72,10 +74,27 @@ class Organisation:
         powers = [power for power in POWERS if power[1] <= self.departments]
         if powers:
             yield insert('QD_sys_AccountMan_Power(AccountID,DepID)', powers)
+        yield from self.further_accounts()
         yield insert('QD_RemoveRecord_AccountLog(AccountID,IP,nTime)', logons)
         yield insert('QD_RemoveRecord_AdminOp(AccountID,OpType,OpObject,nTime)',
                      [(self.random.choice((1, 1, 2)), *self.random.choice(ACTIONS),
                        self.time_ago(days, '%Y-%-m-%-d %-H:%-M:%-S')) for days in range(14, 0, -1)])
+
+    def further_accounts(self):
+        """Operators with two departments, with a hundred, and with the quiet one, in turn."""
+        departments = range(1, self.departments + 1)
+        first = len(ACCOUNTS) + 1
+        accounts = [(first + at, f'{("two", "hundred", "quiet")[at % 3]}{at // 3 + 1}', PASSWORD, OPERATOR, ALL_MODULES,
+                     '') for at in range(self.accounts)]
+        powers = []
+        for at, account in enumerate(accounts):
+            given = departments[-1:] if at % 3 == 2 else \
+                self.random.sample(departments[:-1], min((2, 100)[at % 3], max(self.departments - 1, 0)))
+            powers += [(account[0], department) for department in given]
+        if accounts:
+            yield insert('QD_sys_AccountMan(ID,Name,Pass,Type,SysModule,Remark)', accounts)
+        for rows in chunks(powers):
+            yield insert('QD_sys_AccountMan_Power(AccountID,DepID)', rows)
 
     def time_ago(self, days, form):
         """A working hour of a day before now."""
@@ -113,6 +132,8 @@ class Organisation:
             department = self.random.randint(1, self.departments) if self.departments else 0
             if self.random.random() < NO_DEPARTMENT:
                 department = GONE_DEPARTMENT
+            if self.accounts >= 3 and department == self.departments:
+                self.quiet.add(hdid)
             state = 0 if self.random.random() < OFFLINE else 1
             address = f'10.{1 + number // 64516 % 254}.{number // 254 % 254}.{1 + number % 254}'
             mac = '-'.join(f'{byte:02X}' for byte in (0, 0x1B, *hdid.to_bytes(4, 'big')))
@@ -122,11 +143,11 @@ class Organisation:
                    f"{department},{level},{leader},{state})")
 
 
-def chunks(rows):
+def chunks(rows, size=ROWS_A_STATEMENT):
     chunk = []
     for row in rows:
         chunk.append(row)
-        if len(chunk) == ROWS_A_STATEMENT:
+        if len(chunk) == size:
             yield chunk
             chunk = []
     if chunk:

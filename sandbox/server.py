@@ -125,7 +125,7 @@ class Server:
         port = free_port()
         command = [program('mariadbd'), '--no-defaults', f'--datadir={self.data}', f'--socket={socket_folder}/s',
                    '--bind-address=127.0.0.1', f'--port={port}', '--lower-case-table-names=1',
-                   '--max-allowed-packet=128M', '--skip-name-resolve', '--innodb-flush-log-at-trx-commit=2',
+                   '--max-allowed-packet=128M', '--innodb-buffer-pool-size=1G', '--skip-name-resolve', '--innodb-flush-log-at-trx-commit=2',
                    f'--pid-file={socket_folder}/pid', f'--log-error={self.log}', f'--init-file={self.init_file}']
         if os.geteuid() == 0:
             command.append('--user=root')
@@ -202,6 +202,20 @@ class Server:
         result = self.client(sql)
         if result.returncode != 0:
             raise Refused(result.stderr.decode('gbk', 'replace').strip())
+
+    def load(self, database, columns, lines):
+        """Loads lines of values with tabs between into TABLE(COLUMN,…); the server reads while they are made."""
+        table, names = columns.rstrip(')').split('(')
+        command = [program('mariadb'), f'--defaults-file={self.admin_file}', '--default-character-set=gbk',
+                   '--local-infile=1', database, '-e',
+                   f"SET unique_checks=0; LOAD DATA LOCAL INFILE '/dev/stdin' INTO TABLE {table} CHARACTER SET gbk ({names})"]
+        client = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        with contextlib.suppress(BrokenPipeError):
+            for line in lines:
+                client.stdin.write(line)
+        _, errors = client.communicate()
+        if client.returncode != 0:
+            raise Refused(errors.decode('gbk', 'replace').strip())
 
     def stop(self):
         """Ends the server and returns whether there was one."""
