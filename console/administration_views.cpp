@@ -78,7 +78,7 @@ void show_clean_up(const ViewRequest& /*request*/, Page& page) {
   for (std::size_t at = 0; at < settings.size(); ++at) {
     const CleanUpKind& kind = clean_up_kinds()[at];
     std::string count;
-    for (const std::string& name : kind.tables) count = std::to_string(count_rows(name, counted));
+    if (kind.where) count = std::to_string(count_rows(kind.where->table, counted));
     if (count == std::to_string(counted)) count += "+";
     table.rows.push_back({.id = static_cast<std::intptr_t>(at) + 1,
                           .cells = {{kind.name}, {kind.title.zh}, {std::to_string(settings[at])}, {count}}});

@@ -31,5 +31,6 @@ std::vector<Action> dispatch_actions();
 std::vector<Action> device_actions();
 std::vector<Action> policy_actions();
 std::vector<Action> rule_actions();
+std::vector<Action> retention_actions();
 
 }  // namespace consoledb::console

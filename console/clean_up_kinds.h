@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,25 @@
 
 namespace consoledb::console {
 
+/// A table whose rows grow old.
+struct AgingTable {
+  std::string table;
+  std::string time = "nTime";  ///< the column of time; an index begins with it
+  /// The times are texts without leading zeros: the numbers alone are in the order of time.
+  bool by_number = false;
+  /// What belongs to its rows and goes with them: tables, and the column that holds the row's number.
+  struct Part {
+    std::string table;
+    std::string column;
+  };
+  std::vector<Part> parts{};
+};
+
 /// A kind of record that has a clean-up setting: for how many days it is kept, 0 for ever.
 struct CleanUpKind {
   std::string name;
   Text title;
-  std::vector<std::string> tables{};  ///< where such records stand, as far as it is known
+  std::optional<AgingTable> where{};  ///< where such records stand; nothing where none are deleted
 };
 
 inline constexpr std::size_t clean_up_kind_count = 22;

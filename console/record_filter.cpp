@@ -201,21 +201,20 @@ std::string search_clause(const Columns& columns, const std::string& text) {
 void bound_by_number(const RecordKind& kind, RecordFilter& filter) {
   const std::string time = "cast(T.nTime as datetime)";
   if (!filter.first_time.empty()) {
-    filter.first_id = std::max(filter.first_id, number_at(kind, filter.first_time, true));
+    filter.first_id = std::max(filter.first_id, number_at(kind.table, filter.first_time, true));
     filter.further += " and " + time + ">='" + filter.first_time + "'";
   }
   if (!filter.last_time.empty()) {
-    filter.last_id = std::min(filter.last_id, number_at(kind, filter.last_time, false));
+    filter.last_id = std::min(filter.last_id, number_at(kind.table, filter.last_time, false));
     filter.further += " and " + time + "<='" + filter.last_time + "'";
   }
 }
 
 }  // namespace
 
-int number_at(const RecordKind& kind, const std::string& time, bool early) {
+int number_at(const std::string& table, const std::string& time, bool early) {
   const auto bound = [&](const char* direction) {
-    const auto rows =
-        find_rows("ID", std::vector<std::string>{}, kind.table + " order by ID " + direction + " limit 1");
+    const auto rows = find_rows("ID", std::vector<std::string>{}, table + " order by ID " + direction + " limit 1");
     return rows.empty() ? 0 : rows[0].key;
   };
   constexpr int probes = static_cast<int>(most_columns);
@@ -232,7 +231,7 @@ int number_at(const RecordKind& kind, const std::string& time, bool early) {
       places.push_back(place);
       // The most of a few neighbours: some clock may have been wrong.
       is_before.push_back("(select sum(t<" + wanted + ")*2>count(*) from (select cast(nTime as datetime) t from " +
-                          kind.table + " where ID>=" + std::to_string(place) + " order by ID limit " +
+                          table + " where ID>=" + std::to_string(place) + " order by ID limit " +
                           std::to_string(neighbours) + ") near)");
     }
     const auto rows = find_rows("1", is_before, "dual");

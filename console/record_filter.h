@@ -41,6 +41,6 @@ RecordFilter filter_of(const RecordKind& kind, const Arguments& given, const std
 /// Among records of accounts, whose numbers alone are in the order of time: about where a time stands. @return the
 /// number of the first record that is not older, with a day to spare where clocks differ: before it with `early`, else
 /// behind
-int number_at(const RecordKind& kind, const std::string& time, bool early);
+int number_at(const std::string& table, const std::string& time, bool early);
 
 }  // namespace consoledb::console

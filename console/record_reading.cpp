@@ -74,7 +74,7 @@ class RecordReading final : public Reading {
     if (older_than_ || !request.given.has("at")) return;
     const std::string day = last_second_of(request.given.text("at"));
     older_than_ =
-        kind.of_accounts ? RecordKey{.id = number_at(kind, day, false)} : RecordKey{.time = day, .id = most_id};
+        kind.of_accounts ? RecordKey{.id = number_at(kind.table, day, false)} : RecordKey{.time = day, .id = most_id};
   }
 
   bool step(Page& page) override;

@@ -441,7 +441,8 @@ CREATE TABLE QD_Get_Chat (
   DataTime    VARCHAR(32)  NOT NULL DEFAULT '',  -- sorts chronologically
   PRIMARY KEY (ID),
   KEY by_conversation (HDID, RemoveName, DataTime),
-  KEY by_tool (HDID, tool, RemoveName)
+  KEY by_tool (HDID, tool, RemoveName),
+  KEY by_time (DataTime)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- The content of printed documents; a job may have several rows.
@@ -492,7 +493,8 @@ CREATE TABLE QD_Policy_Dispatch_FILE_TASK (
   bSave      INT           NOT NULL DEFAULT 0,   -- 1: the client saves the file in szSavePath
   szSavePath VARCHAR(512)  NOT NULL DEFAULT '',
   PRIMARY KEY (ID),
-  KEY by_file (FileName, FilePatch)
+  KEY by_file (FileName, FilePatch),
+  KEY by_time (DateTime)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- The clients that a file is sent to, each once a task.
@@ -800,7 +802,8 @@ CREATE TABLE sec_file_backup_list (
   Size     INT           NOT NULL DEFAULT 0,  -- bytes
   Time     DATETIME      NOT NULL DEFAULT '2000-01-01',
   PRIMARY KEY (ID),
-  KEY by_client (UID, Time)
+  KEY by_client (UID, Time),
+  KEY by_time (Time)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk COLLATE=gbk_chinese_ci;
 
 -- Patches that clients miss.
