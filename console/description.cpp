@@ -108,9 +108,9 @@ std::span<const View> views() {
 }
 
 std::span<const Action> actions() {
-  static const std::vector<Action> all =
-      joined({department_actions(), client_actions(), account_actions(), reference_actions(), record_actions(), retention_actions(),
-              device_actions(), policy_actions(), rule_actions(), network_actions(), dispatch_actions()});
+  static const std::vector<Action> all = joined(
+      {department_actions(), client_actions(), account_actions(), reference_actions(), record_actions(),
+       retention_actions(), device_actions(), policy_actions(), rule_actions(), network_actions(), dispatch_actions()});
   return all;
 }
 

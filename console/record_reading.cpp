@@ -245,6 +245,9 @@ bool RecordReading::end_window(std::size_t found, Page& page) {
   constexpr int widest = 100'000'000;
   const int growth = found == 0 && !is_searched ? 16 : found < static_cast<std::size_t>(most_rows) ? 4 : 1;
   window_ = std::min(window_ > widest / growth ? widest : window_ * growth, is_searched ? widest_searched : widest);
+  if (is_searched && !request_.all) {
+    window_ = std::min(window_, std::max(1000, most_sorted - static_cast<int>(searched_)));
+  }
   return true;
 }
 

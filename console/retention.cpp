@@ -20,7 +20,7 @@ constexpr int most_counted = 1'000'000;
 struct Outdated {
   const CleanUpKind* kind;
   int days;
-  std::string before;   ///< as in "2026-08-27 00:00:00"
+  std::string before;   ///< a day, which is less than each of its times, also as a text
   int last_number = 0;  ///< of a table in the order of numbers: none stands behind this one
 
   [[nodiscard]] std::string time() const { return "T." + kind->where->time; }
@@ -28,8 +28,10 @@ struct Outdated {
   [[nodiscard]] std::string rows(const std::string& further = "") const {
     const AgingTable& where = *kind->where;
     if (where.by_number) {
-      return where.table + " T where T.ID<=" + std::to_string(last_number) + further + " and cast(" + time() +
-             " as datetime)<'" + before + "'";
+      // A text that is no time is null to a query, and the year 0 to a deletion.
+      const std::string read_time = "cast(" + time() + " as datetime)";
+      return where.table + " T where T.ID<=" + std::to_string(last_number) + further + " and " + read_time + "<'" +
+             before + "' and " + read_time + ">='1000-01-01'";
     }
     return where.table + " T where " + time() + "<'" + before + "'" + further;
   }
@@ -55,7 +57,7 @@ std::vector<Outdated> outdated(const Arguments& given) {
       if (is_named) throw Failure(Text{"{}：保留全部", "{}: all are kept"}.with(kind.title));
       continue;
     }
-    Outdated& added = all.emplace_back(Outdated{.kind = &kind, .days = settings[at], .before = day + " 00:00:00"});
+    Outdated& added = all.emplace_back(Outdated{.kind = &kind, .days = settings[at], .before = day});
     if (kind.where->by_number) added.last_number = number_at(kind.where->table, added.before, false);
   }
   return all;
@@ -70,7 +72,7 @@ Text confirmation(const Arguments& given, int /*target*/) {
     const Text line = (count == most_counted ? Text{"\n  {}：{} 之前的，{} 条以上", "\n  {}: before {}, {} or more"}
                                              : Text{"\n  {}：{} 之前的 {} 条", "\n  {}: before {}, {}"})
                           .with(old.kind->title)
-                          .with(old.before.substr(0, 10))
+                          .with(old.before)
                           .with(count);
     lines.zh += line.zh;
     lines.en += line.en;
@@ -190,7 +192,7 @@ class Retention final : public Task {
 std::string days_of(const Arguments& given, const std::string& /*name*/) {
   std::string text;
   for (const Outdated& old : outdated(given)) {
-    text += (text.empty() ? "" : "；") + old.kind->title.zh + " " + old.before.substr(0, 10);
+    text += (text.empty() ? "" : "；") + old.kind->title.zh + " " + old.before;
   }
   return text;
 }

@@ -123,7 +123,9 @@ class Server:
         # The path of a socket is limited to 107 bytes, the sandbox's folder is not.
         socket_folder = tempfile.mkdtemp(prefix='consoledb-')
         port = free_port()
+        # Its temporary tables have a folder of their own: a server that starts clears the one that all share.
         command = [program('mariadbd'), '--no-defaults', f'--datadir={self.data}', f'--socket={socket_folder}/s',
+                   f'--tmpdir={socket_folder}',
                    '--bind-address=127.0.0.1', f'--port={port}', '--lower-case-table-names=1',
                    '--max-allowed-packet=128M', '--innodb-buffer-pool-size=1G', '--skip-name-resolve', '--innodb-flush-log-at-trx-commit=2',
                    f'--pid-file={socket_folder}/pid', f'--log-error={self.log}', f'--init-file={self.init_file}']

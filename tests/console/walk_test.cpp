@@ -67,6 +67,7 @@ const std::map<std::string, Given>& examples() {
         {"edit-person", {{"person", {"3"}}, {"name", {"new"}}}},
         {"delete-persons", {{"person", {"3"}}}},
         {"set-cleanup", {{"kind", {"files"}}, {"days", {"90"}}}},
+        {"clean-up", {}},
         {"isolate", {{"record", client}}},
         {"mark-switched-in", {{"record", client}, {"alarm", {"never"}}}},
         {"delete-records chat", {{"client", client}, {"party", {"party"}}}}};
