@@ -103,11 +103,18 @@ Text counted(const Count& count) {
       .with(count.rows);
 }
 
+/// The environment's variable for a secret: CONSOLEDB_NEW_PASSWORD for "password".
+std::string variable_of(const Parameter& parameter) {
+  std::string variable = "CONSOLEDB_NEW_" + parameter.name;
+  std::ranges::transform(variable, variable.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+  return variable;
+}
+
 Given with_passwords(const Action& action, Given given, Language language) {
   for (const Parameter& parameter : action.about.parameters) {
     if (parameter.kind != Kind::password || (!parameter.required && !given.contains(parameter.name))) continue;
     given[parameter.name] = {
-        password_from("CONSOLEDB_NEW_PASSWORD", {"帐户的密码：", "Password of the account: "}, language)};
+        password_from(variable_of(parameter).c_str(), Text{"{}：", "{}: "}.with(parameter.help), language)};
   }
   return given;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/page.h"
 #include "consoledb/cstring.h"
 
 namespace consoledb::console {
@@ -46,6 +47,8 @@ std::vector<int> find_numbers_in_order(const std::string& column, const std::str
 
 /// The condition that a column is one of the numbers; one that is never true where there is none.
 std::string is_one_of(const std::string& column, const std::vector<int>& numbers);
+/// Such rows as a table: the key, then the texts.
+Table table_of(const std::vector<FoundRow>& rows, Columns columns);
 
 /// How many rows "from FROM" gives, counted up to a limit; 0 where it fails.
 int count_rows(const std::string& from, int limit = 100'000);

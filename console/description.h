@@ -75,7 +75,7 @@ struct Action {
 
   /// The present values, under the names of the parameters that change them.
   std::function<Fields(int target)> present{};
-  /// What is asked before: it says what will be lost. Without it, nothing is asked.
+  /// What is asked before: it says what will be lost. Without it, or where it is empty, nothing is asked.
   std::function<Text(const Arguments& given, int target)> confirmation{};
   /// Does it to one target (0 where there is none). The target and all else that is named are in the account's scope.
   std::function<void(const Arguments& given, int target)> perform{};

@@ -30,17 +30,17 @@ std::vector<std::string> headings_of(const Columns& columns, Language language) 
   return headings;
 }
 
-[[noreturn]] void cannot_write(const std::string& why) {
+}  // namespace
+
+void cannot_write(const std::string& why) {
   throw Failure(why.empty() ? Text{"无法写入文件", "the file cannot be written"}
                             : Text{"无法写入文件：{}", "the file cannot be written: {}"}.with(why));
 }
 
-}  // namespace
-
 UnfinishedFile::UnfinishedFile(const std::string& path, std::span<const char* const> endings, bool overwrite)
     : target_(path), path_(target_) {
   const std::string ending = target_.extension().string();
-  if (std::ranges::find(endings, ending) == endings.end()) {
+  if (!endings.empty() && std::ranges::find(endings, ending) == endings.end()) {
     Text known;
     for (const char* one : endings) {
       known.zh += (known.empty() ? "" : " 或 ") + std::string(one);

@@ -13,10 +13,11 @@
 
 namespace consoledb::console {
 
-/// A file with one of several endings that is made beside its place, with the same ending: a file that was there stays
-/// whole where the new one fails. What was not finished is removed.
+/// A file, perhaps with one of several endings, that is made beside its place, with the same ending: a file that was
+/// there stays whole where the new one fails. What was not finished is removed.
 class UnfinishedFile {
  public:
+  /// @param endings without any, every file is taken
   /// @throws Failure where the ending is another one, and where there is such a file and it may not be replaced
   UnfinishedFile(const std::string& path, std::span<const char* const> endings, bool overwrite);
   UnfinishedFile(const UnfinishedFile&) = delete;
@@ -32,6 +33,9 @@ class UnfinishedFile {
   std::filesystem::path target_;
   std::filesystem::path path_;
 };
+
+/// @throws Failure
+[[noreturn]] void cannot_write(const std::string& why);
 
 /// A table that is written into a file a piece at a time.
 class TableFile {

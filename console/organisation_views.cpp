@@ -52,26 +52,14 @@ void show_tree(const ViewRequest& request, Page& page) {
   page.fields = {{"clients", {"终端", "clients"}, clients}, {"online", {"在线", "online"}, online}};
 }
 
-/// The departments in scope, as many as there are.
 void show_departments(const ViewRequest& request, Page& page) {
-  Table& table = page.table.emplace(Table{.columns = department_columns});
-  int last = 0;
-  for (bool more = true; more;) {
-    const auto rows =
-        find_rows("T.ID",
-                  {"T.DepName", "T.ParentsDepID", "ifnull(P.DepName,'')",
-                   "(select count(*) from QD_client_Info where DepNameID=T.ID)"},
-                  "QD_sys_DepartMent T left join QD_sys_DepartMent P on P.ID=T.ParentsDepID" + scope_clause("P.ID") +
-                      " where T.ID>" + std::to_string(last) + scope_clause("T.ID") + request.conditions +
-                      " order by T.ID limit " + std::to_string(most_rows));
-    for (const FoundRow& row : rows) {
-      last = row.key;
-      Table::Row& added = table.rows.emplace_back(Table::Row{.id = row.key});
-      added.cells.push_back({.text = std::to_string(row.key)});
-      for (const CString& text : row.texts) added.cells.push_back({.text = shown(text)});
-    }
-    more = rows.size() == most_rows;
-  }
+  page.table =
+      table_of(find_all_rows("T.ID",
+                             {"T.DepName", "T.ParentsDepID", "ifnull(P.DepName,'')",
+                              "(select count(*) from QD_client_Info where DepNameID=T.ID)"},
+                             "QD_sys_DepartMent T left join QD_sys_DepartMent P on P.ID=T.ParentsDepID" +
+                                 scope_clause("P.ID") + " where 1=1" + scope_clause("T.ID") + request.conditions),
+               department_columns);
 }
 
 void show_clients(const ViewRequest& request, Page& page) {

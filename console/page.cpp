@@ -45,11 +45,12 @@ Table::Cell number_cell(std::intptr_t data) { return {.text = std::to_string(dat
 
 }  // namespace
 
-Table table_of(const ui::MemoryList& list, Columns columns) {
+Table table_of(const ui::MemoryList& list, Columns columns, bool checks) {
   Table table{.columns = std::move(columns)};
   for (int row = 0; row < list.GetItemCount(); ++row) {
     Table::Row& added = table.rows.emplace_back();
     added.id = list.GetItemData(row);
+    if (checks) added.checked = list.GetCheck(row);
     added.cells.push_back(number_cell(added.id));
     for (std::size_t column = 1; column < table.columns.size(); ++column) {
       added.cells.push_back({.text = shown(list.GetItemText(row, static_cast<int>(column) - 1))});

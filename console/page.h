@@ -91,7 +91,8 @@ struct Page {
 };
 
 /// Takes a filled list: its cells under the columns behind the first, which shows the rows' data.
-Table table_of(const ui::MemoryList& list, Columns columns);
+/// @param checks whether its rows have check boxes.
+Table table_of(const ui::MemoryList& list, Columns columns, bool checks = false);
 /// Takes a filled check list.
 Table table_of(const ui::MemoryCheckList& list, Columns columns);
 /// Takes a filled tree. @param checks whether its items have check boxes.

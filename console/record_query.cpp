@@ -4,18 +4,19 @@
 
 #include "console/border.h"
 #include "console/database.h"
+#include "console/packed.h"
 #include "console/scope.h"
 
 namespace consoledb::console {
 namespace {
 
-/// Stands between the parts of a list's first column: when, whose number, its department, its name. The name, which
-/// may hold anything, is the last.
-constexpr char separator = '\x1f';
-constexpr const char* of_client =
-    "concat_ws(_gbk x'1f',T.nTime,T.HDID,replace(ifnull(D.DepName,''),_gbk x'1f',''),"
-    "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID))";
-constexpr const char* of_account = "concat_ws(_gbk x'1f',T.nTime,T.AccountID,'',ifnull(A.Name,''))";
+/// A list's first column holds when, whose number, its department and its name.
+constexpr std::size_t parts = 4;
+
+std::string whose(const RecordKind& kind) {
+  if (kind.of_accounts) return packed({"T.nTime", "T.AccountID", "''", "A.Name"});
+  return packed({"T.nTime", "T.HDID", "D.DepName", "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID)"});
+}
 
 /// The module restricts some lists by a condition behind the query, over a table of its own.
 std::string open_to_restriction(const RecordKind& kind, const std::string& newest, int values) {
@@ -27,26 +28,10 @@ std::string open_to_restriction(const RecordKind& kind, const std::string& newes
          kind.restricted_table + "." + key + "=N." + key + " where 1=1";
 }
 
-/// Splits the first column: when, whose number, its department, its name.
-std::vector<std::string> parts_of(const std::string& bytes) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (parts.size() < 3) {
-    const std::size_t end = bytes.find(separator, start);
-    if (end == std::string::npos) break;
-    parts.push_back(bytes.substr(start, end - start));
-    start = end + 1;
-  }
-  parts.push_back(bytes.substr(start));
-  parts.resize(4);
-  return parts;
-}
-
 Table::Row row_of(const RecordKind& kind, const ui::MemoryList& list, int row) {
   Table::Row taken{.id = list.GetItemData(row)};
   taken.cells.push_back({.text = std::to_string(taken.id)});
-  const std::vector<std::string> parts = parts_of(std::string(list.GetItemText(row, 0).view()));
-  for (const std::string& part : parts) taken.cells.push_back({.text = shown(CString(part))});
+  for (const CString& part : unpacked(list.GetItemText(row, 0), parts)) taken.cells.push_back({.text = shown(part)});
   if (kind.of_accounts) taken.cells.erase(taken.cells.begin() + 3);  // an account has no department
   for (std::size_t column = 0; column < kind.columns.size(); ++column) {
     taken.cells.push_back({.text = shown(list.GetItemText(row, static_cast<int>(column) + 1))});
@@ -108,8 +93,7 @@ std::string RecordQuery::chosen(const std::string& numbers) const {
 }
 
 std::vector<Table::Row> RecordQuery::fill(const std::string& from, int limit) const {
-  std::string columns = "T.ID,";
-  columns += std::string(kind_.of_accounts ? of_account : of_client) + " whose";
+  std::string columns = "T.ID," + whose(kind_) + " whose";
   int values = 0;
   for (const std::string& value : kind_.values) columns += "," + value + " v" + std::to_string(values++);
   if (!kind_.restricted_table.empty() && !kind_.of_accounts) columns += ",T.HDID";

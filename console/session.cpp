@@ -17,16 +17,6 @@
 namespace consoledb::console {
 namespace {
 
-/// The failure that a request ends with, with the log's lines that it brought.
-[[noreturn]] void rethrow_with(const std::vector<std::string>& lines, const Failure& failure) {
-  Text text = failure.text();
-  for (const std::string& line : lines) {
-    text.zh += "\n  " + line;
-    text.en += "\n  " + line;
-  }
-  throw Failure(failure.kind(), text);
-}
-
 /// Looks up all that is named, in the account's scope. @throws Failure where one is not there
 void look_up(const Parameters& parameters, const Arguments& given) {
   for (const Parameter& parameter : parameters) {
@@ -43,6 +33,15 @@ void write_log(const Action& action, const Arguments& given, const std::string& 
 }
 
 }  // namespace
+
+void rethrow_with(const std::vector<std::string>& lines, const Failure& failure) {
+  Text text = failure.text();
+  for (const std::string& line : lines) {
+    text.zh += "\n  " + line;
+    text.en += "\n  " + line;
+  }
+  throw Failure(failure.kind(), text);
+}
 
 Session::Session(ListeningDesktop& desktop) : desktop_(desktop) {
   init_database_server(nullptr, "consoledb");
@@ -195,7 +194,9 @@ Form Session::form(const Action& action, const Given& given) {
     if (action.present && targets.size() == 1) form.present = action.present(targets[0]);
     if (action.confirmation) {
       for (const int target : targets.empty() ? std::vector<int>{0} : targets) {
-        form.confirmations.push_back(action.confirmation(arguments, target));
+        if (Text question = action.confirmation(arguments, target); !question.empty()) {
+          form.confirmations.push_back(std::move(question));
+        }
       }
     }
     // What is asked must not rest on half an answer.

@@ -60,6 +60,9 @@ struct Result {
 
 class Session;
 
+/// The failure that a request ends with, with the log's lines that it brought.
+[[noreturn]] void rethrow_with(const std::vector<std::string>& lines, const Failure& failure);
+
 /// An action under way: a target a step, or, where one takes many, a part of it. Between steps its session serves other
 /// requests, and whoever stops stepping has stopped it.
 class Work {
@@ -88,7 +91,7 @@ class Work {
 /// A form of an action: what it would be done to, with the present values, and what is asked before.
 struct Form {
   Fields present;
-  std::vector<Text> confirmations;  ///< one for each target; empty where nothing is asked
+  std::vector<Text> confirmations;  ///< one for each target of which something is asked
 };
 
 /// An account at the console. It serves one request after another, all on one thread, and there is one in a process,
