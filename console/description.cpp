@@ -102,15 +102,18 @@ Parameter below_option() {
 }
 
 std::span<const View> views() {
-  static const std::vector<View> all = joined({organisation_views(), administration_views(), record_views(),
-                                               chat_views(), device_views(), policy_views(), client_service_views()});
+  static const std::vector<View> all = joined(
+      {organisation_views(), administration_views(), record_views(), chat_views(), device_views(), policy_views(),
+       client_service_views(), encryption_views(), deployment_views(), approval_views(), backup_views()});
   return all;
 }
 
 std::span<const Action> actions() {
-  static const std::vector<Action> all = joined(
-      {department_actions(), client_actions(), account_actions(), reference_actions(), record_actions(),
-       retention_actions(), device_actions(), policy_actions(), rule_actions(), network_actions(), dispatch_actions()});
+  static const std::vector<Action> all =
+      joined({department_actions(), client_actions(), account_actions(), reference_actions(), record_actions(),
+              retention_actions(), device_actions(), policy_actions(), rule_actions(), network_actions(),
+              dispatch_actions(), key_actions(), key_file_actions(), encryption_policy_actions(), deployment_actions(),
+              template_actions(), request_actions(), backup_actions()});
   return all;
 }
 

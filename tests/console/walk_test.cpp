@@ -9,6 +9,7 @@
 #include "console/named_rows.h"
 #include "console/record_kinds.h"
 #include "console/session.h"
+#include "tests/console/docsec_examples.h"
 #include "tests/console/policy_examples.h"
 #include "tests/console/services_examples.h"
 #include "tests/support/world.h"
@@ -73,6 +74,7 @@ const std::map<std::string, Given>& examples() {
         {"delete-records chat", {{"client", client}, {"party", {"party"}}}}};
     examples.insert(services_examples.begin(), services_examples.end());
     examples.insert(policy_examples.begin(), policy_examples.end());
+    examples.insert(docsec_examples.begin(), docsec_examples.end());
     for (const RecordKind& kind : record_kinds()) {
       examples["audit " + kind.name] = kind.of_accounts ? Given{} : Given{{"department", department}, {"below", below}};
       if (kind.erase != nullptr) examples["delete-records " + kind.name] = {{"record", client}};
@@ -118,6 +120,7 @@ class Walk : public test::ServerTest {
     server.run("update QD_client_Info set SecType=2,dutyID=2");
     server.run(services_rows);
     server.run(policy_rows());
+    server.run(docsec_rows());
     for (const RecordKind& kind : record_kinds()) {
       if (!kind.of_accounts) continue;
       server.run("delete from " + kind.table + "; insert into " + kind.table +
@@ -145,6 +148,10 @@ class Walk : public test::ServerTest {
     for (const std::string& table : server.rows("select distinct table_name from information_schema.columns where "
                                                 "table_schema='QDsoftdb' and column_name='HDID'")) {
       for (auto& row : server.rows("select * from " + table + " where HDID in (1003,1004,1009)")) all.push_back(row);
+    }
+    for (const std::string& table : server.rows("select distinct table_name from information_schema.columns where "
+                                                "table_schema='QDsoftdb' and column_name='UID'")) {
+      for (auto& row : server.rows("select * from " + table + " where UID in (3,1003,1004,1009)")) all.push_back(row);
     }
     for (auto& row : server.rows("select * from QD_sys_DepartMent where ID=3")) all.push_back(row);
     for (auto& row : server.rows("select * from QD_Policy_RemoveReg where DepID in (3,99)")) all.push_back(row);
@@ -226,7 +233,7 @@ TEST_F(Walk, ViewsShowWhatTheAccountMaySeeAndChangeNothing) {
       EXPECT_THAT(two, Not(HasSubstr("outside")));
     }
     for (const Given& outside : outside_examples(view.about.parameters, example)) {
-      EXPECT_THAT(shown(view, outside), testing::StartsWith("failed: there is no "));
+      EXPECT_THAT(shown(view, outside), testing::StartsWith(for_administrators ? "refused" : "failed: there is no "));
     }
     be(has_none, role::audits);
     const std::string none = shown(view, hides ? Given{} : example);
@@ -281,7 +288,7 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     fill_world();
     be(administrator, role::administrator);
     EXPECT_EQ(done(action, example), "done");
-    if (name != "export-rules") {
+    if (name != "export-rules" && name != "export-keys") {
       EXPECT_NE(contents("QD_RemoveRecord_AdminOp"), before);
     }
     EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AdminOp where ID>1003 and AccountID=1"), "1");
