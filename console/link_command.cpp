@@ -1,13 +1,11 @@
 #include "console/link_command.h"
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <thread>
-#include <vector>
 
-#include "console/border.h"
+#include "console/backup_fetch.h"
 #include "console/link_desktop.h"
 #include "console/session.h"
 #include "consoledb/serverlink.h"
@@ -18,7 +16,6 @@ namespace {
 using std::chrono::steady_clock;
 
 constexpr const char* caption = "consoledb";
-constexpr int transfer_seconds = 600;
 
 /// The link's threads, for as long as it lives.
 class LinkThreads {
@@ -42,37 +39,6 @@ void tell_status_until(steady_clock::time_point end) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-}
-
-/// A file that is fetched; both values go into the request as they are.
-struct BackedUpFile {
-  int first = 0;
-  int second = 0;
-  std::string path;  ///< where it is written, UTF-8
-};
-
-/// The block that a transfer is given: two values and behind them the path.
-std::vector<char> request_of(const BackedUpFile& file) {
-  const CString path = typed(file.path);
-  const std::int32_t values[] = {file.first, file.second};
-  std::vector<char> block(sizeof values + path.view().size() + 1);
-  std::memcpy(block.data(), values, sizeof values);
-  std::memcpy(block.data() + sizeof values, path.GetString(), path.view().size());
-  return block;
-}
-
-void fetch(const BackedUpFile& file, LinkDesktop& desktop) {
-  void* progress = desktop.open_window(typed("备份文件正在传输"));
-  const std::vector<char> request = request_of(file);
-  BackupTransfer* transfer = StartRecvBKFile(request.data());
-  if (transfer == nullptr) throw Failure(Text{"无法取文件", "the file cannot be fetched"});
-  if (!transfer->wait(transfer_seconds * 1000)) {
-    desktop.close_window(progress);  // cancels it, so that it no longer uses the desktop
-    transfer->wait(transfer_seconds * 1000);
-    throw Failure(Text{"文件未能及时取完", "the file was not fetched in time"});
-  }
-  if (desktop.is_window(progress)) throw Failure(Text{"文件未能取全", "the file was not fetched whole"});
-  tell("fetched " + file.path + ", " + std::to_string(std::filesystem::file_size(file.path)) + " bytes");
 }
 
 }  // namespace
@@ -111,8 +77,9 @@ int watch_link(const Given& given, const Manner& manner) {
     const int seconds = arguments.has("seconds") ? arguments.number("seconds") : 3;
     tell_status_until(steady_clock::now() + std::chrono::seconds(seconds));
     if (arguments.has("fetch")) {
-      fetch({.first = arguments.number("first"), .second = arguments.number("second"), .path = arguments.text("fetch")},
-            desktop);
+      const std::string& path = arguments.text("fetch");
+      fetch({.first = arguments.number("first"), .second = arguments.number("second"), .path = path}, desktop);
+      tell("fetched " + path + ", " + std::to_string(std::filesystem::file_size(path)) + " bytes");
     }
   }
   tell("stopped");

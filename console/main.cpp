@@ -12,6 +12,7 @@
 
 #include "console/border.h"
 #include "console/commands.h"
+#include "console/fetch_command.h"
 #include "console/link_command.h"
 #include "console/version.h"
 
@@ -64,6 +65,7 @@ class Program {
   void add_views();
   void add_actions();
   void add_link();
+  void add_fetch();
   void add_describe();
   CLI::App* add_command(CLI::App& under, const std::string& name, const std::string& title) const {
     CLI::App* command = under.add_subcommand(name, title)->group(in({"命令", "Commands"}));
@@ -220,6 +222,15 @@ void Program::add_link() {
       [this, &taken_by] { chosen_ = [this, &taken_by] { return watch_link(taken(taken_by), manner_); }; });
 }
 
+void Program::add_fetch() {
+  CLI::App* command = add_command(
+      app_, "fetch-backup", in({"从系统服务器取回一个备份文件", "fetch a backed-up file from the system server"}));
+  Command& taken_by = add_parameters(*command, fetch_parameters());
+  command->callback([this, &taken_by] {
+    chosen_ = [this, &taken_by] { return fetch_backup(taken(taken_by), caller_folder_.string(), manner_); };
+  });
+}
+
 /// The innermost command that was named.
 CLI::App* innermost(CLI::App* app) {
   while (!app->get_subcommands().empty()) app = app->get_subcommands().front();
@@ -269,6 +280,7 @@ int Program::run(int argc, char** argv) {
   add_views();
   add_actions();
   add_link();
+  add_fetch();
   add_describe();
   try {
     app_.parse(argc, argv);

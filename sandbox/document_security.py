@@ -54,8 +54,9 @@ class DocumentSecurity:
             yield from self.requests(kind, template)
         yield from self.backups()
         patches = [(hdid, f'安全更新 {number}', number, severity, text, f'http://patch.example.cn/{number}',
-                    self.day(400), self.day(30), self.random.choice((0, 1, 1, 2)))
-                   for hdid in self.some_clients() for number, severity, text in self.random.sample(PATCHES, 2)]
+                    self.day(400), *self.random.choice((('', 0), ('', 1), (self.day(30), 2))))
+                   for hdid in self.clients
+                   for number, severity, text in self.random.sample(PATCHES, self.random.randint(0, 2))]
         yield from inserts('QD_Leak_INFO(HDID,LeakName,KBID,SeverityRating,Info,MessURL,LeakData,InstallDate,iType)',
                            patches)
 
@@ -87,8 +88,7 @@ class DocumentSecurity:
     def requests(self, kind, template):
         """The users' names are put in by the database, which has them."""
         requests, steps = [], []
-        for number in range(1, self.records + 1):
-            filed = self.working_time()
+        for number, filed in enumerate(self.working_times(self.records), start=1):
             state = self.random.choice((OPEN, IN_PROGRESS, APPROVED, APPROVED, REFUSED))
             if kind == '5':
                 start = ((filed.year * OFF_LINE_YEAR) + filed.month * OFF_LINE_MONTH + min(filed.day, 29) * OFF_LINE_DAY +
@@ -129,14 +129,17 @@ class DocumentSecurity:
         yield from inserts('SEC_FILE_BACKUP(UID,ProcessName,IncFix,ExDir)',
                            [(hdid, '', '.dwg;.doc;.xls;', 'C:\\\\Windows') for hdid in self.some_clients()])
         rows = []
-        for number in range(1, min(self.records, BACKED_UP_FILES) + 1):
+        for number, time in enumerate(self.working_times(min(self.records, BACKED_UP_FILES)), start=1):
             name = self.random.choice(FILES)
             content = self.random.randbytes(self.random.randint(300, 60_000))
-            time = self.working_time()
             self.files[number] = name, content
             hdid = FIRST_HDID if number == 1 else self.random.choice(self.clients)
             rows.append((number, hdid, name, f'D:\\\\项目\\\\{time:%Y%m}', len(content), f'{time:%F %T}'))
         yield from inserts('sec_file_backup_list(ID,UID,FileName,FilePath,Size,Time)', rows)
+
+    def working_times(self, count):
+        """As many, one after the other."""
+        return sorted(self.working_time() for _ in range(count))
 
     def working_time(self):
         midnight = datetime.datetime.combine(self.now - datetime.timedelta(days=self.random.randint(1, 14)),

@@ -15,7 +15,7 @@ LEADERS = [(1, '未指定', '保留'), (2, '周建国', '信息中心主任'), (
 ALL_MODULES = 1023
 ADMINISTRATOR, OPERATOR, AUDITOR = 1, 2, 4
 # Everybody's password is "sandbox".
-ACCOUNTS = [(1, 'admin', ADMINISTRATOR, ALL_MODULES, '系统管理员'), (2, 'operator', OPERATOR, 126, '负责两个部门'),
+ACCOUNTS = [(1, 'admin', ADMINISTRATOR, ALL_MODULES, '系统管理员'), (2, 'operator', OPERATOR, 638, '负责两个部门'),
             (3, 'auditor', AUDITOR, 392, '只看两个部门的审计'), (4, 'trainee', OPERATOR, 2, '尚未授权'),
             (5, 'guard', OPERATOR + AUDITOR, 392, '处理三个部门的告警'), (6, 'deputy', ADMINISTRATOR, 1022, '无系统配置模块'),
             (7, 'visitor', 0, 1023, '无角色，只看一个部门')]

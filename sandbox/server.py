@@ -187,6 +187,8 @@ class Server:
         for key in [key for key in settings['DataServer'] if key.lower() in ('dip', 'port')]:
             settings.remove_option('DataServer', key)
         settings['DataServer'].update({'Dip': '127.0.0.1', 'Port': str(self.port)})
+        if not settings.has_section('Server'):  # the simulated system server, on 127.0.0.1
+            settings['Server'] = {'Sip': str(0x7F000001)}
         if not settings.has_section('AppInterface'):  # which of the console's modules are installed: all of them
             settings['AppInterface'] = {str(key): str(1 << key - 1) for key in range(1, 11)}
         text = io.StringIO(newline='\r\n')

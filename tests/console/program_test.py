@@ -3,17 +3,19 @@
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
 
-SANDBOX = pathlib.Path(__file__).resolve().parents[2] / 'sandbox' / 'sandbox'
+TOOLS = pathlib.Path(__file__).resolve().parents[2] / 'sandbox'
+SANDBOX = TOOLS / 'sandbox'
 PROGRAM, WORKPLACE = sys.argv.pop(1), sys.argv.pop(1)
 
 
-def shell(arguments, streams=''):
+def shell(arguments, streams='', folder=None):
     """Runs it with the shell's redirections; its own exit code stands behind the error stream's last line."""
     command = f'exec 2>&1; {{ "$0" --workplace "$1" {arguments} {streams}; }} ; echo "code $?"'
     ran = subprocess.run(['bash', '-c', command, PROGRAM, WORKPLACE], capture_output=True, timeout=60, text=True,
-                         env={'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8'})
+                         cwd=folder, env={'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8'})
     return ran.stdout
 
 
@@ -61,6 +63,34 @@ class ProgramTest(unittest.TestCase):
                 for arguments in ('show cleanup', '--help'):
                     self.assertEqual('consoledb: the output cannot be written\ncode 1\n', shell(arguments, streams))
         self.assertIn('code 0', shell('show tree', '2>&-'))
+
+    def test_a_backed_up_file_comes_whole_and_goes_where_it_may(self):
+        reported = '../a/报告<1>.doc'.encode('gbk').hex()
+        admin = pathlib.Path(WORKPLACE).parent / 'admin.cnf'
+        subprocess.run(['mariadb', f'--defaults-file={admin}', 'QDsoftdb', '-e',
+                        f"insert into sec_file_backup_list(ID,UID,FileName) values(1,1001,x'{reported}')"], check=True)
+        with tempfile.TemporaryDirectory() as folder:
+            files, here = pathlib.Path(folder, 'files'), pathlib.Path(folder, 'here')
+            files.mkdir()
+            here.mkdir()
+            content = bytes(range(256)) * 999
+            (files / '1.doc').write_bytes(content)
+            server = subprocess.Popen([TOOLS / 'system-server', '--files', files, '--size-pause', '0.05'], text=True,
+                                      stdout=subprocess.PIPE)
+            try:
+                server.stdout.readline()
+                self.assertIn(f'报告1.doc, {len(content)} bytes\ncode 0', shell('fetch-backup 1', folder=here))
+                self.assertIn('is there already', shell('fetch-backup 1', folder=here))
+                self.assertIn('there is no backed-up file 2', shell('fetch-backup 2', folder=here))
+                for account, said in (('visitor', 'there is no backed-up file 1'), ('guard', 'no right to the module')):
+                    self.assertIn(said, shell(f'fetch-backup 1 --to x --as {account}', '<<<sandbox', folder=here))
+                (files / '1.doc').unlink()
+                self.assertIn('not fetched whole\n', shell('fetch-backup 1 --overwrite', folder=here))
+            finally:
+                server.terminate()
+                server.communicate()
+            self.assertEqual(['报告1.doc'], [path.name for path in here.iterdir()])
+            self.assertEqual(content, (here / '报告1.doc').read_bytes())
 
 
 if __name__ == '__main__':
