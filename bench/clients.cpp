@@ -43,6 +43,11 @@ MYSQL* bare_client() {
   return &handle;
 }
 
+void change_bare(const std::string& sql) {
+  MYSQL* handle = bare_client();
+  if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
+}
+
 int run_bare(const std::string& sql) {
   MYSQL* handle = bare_client();
   if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
