@@ -25,7 +25,7 @@ class Refused(Exception):
 def program(name):
     found = shutil.which(name, path=os.environ.get('PATH', '') + ':/usr/sbin:/usr/local/sbin')
     if not found:
-        raise Refused(f'{name} is not installed (Debian: mariadb-server-core, mariadb-client-core)')
+        raise Refused(f'{name} is not installed; tools/packages sandbox, or for a cluster tools/packages cluster')
     return found
 
 
@@ -41,6 +41,15 @@ def replace(path, contents, mode=0o666):
     beside.touch(mode)
     beside.write_bytes(contents)
     beside.replace(path)
+
+
+def make_socket_folder():
+    """The path of a socket is limited to 107 bytes, the sandbox's folder is not."""
+    return tempfile.mkdtemp(prefix='consoledb-')
+
+
+def spawn(command, log=subprocess.DEVNULL):
+    return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True).pid
 
 
 class Server:
@@ -93,13 +102,18 @@ class Server:
         replace(self.state_file, json.dumps(self.state).encode(), mode=0o600)
 
     @property
+    def mark(self):
+        """The argument by which the process is known as this folder's."""
+        return f'--datadir={self.data}'
+
+    @property
     def running(self):
         """Whether the process of the state file lives and is this folder's server (process ids are reused)."""
         try:
             command = pathlib.Path(f'/proc/{self.state["pid"]}/cmdline').read_bytes().split(b'\0')
         except (KeyError, OSError):
             return False
-        return f'--datadir={self.data}'.encode() in command
+        return self.mark.encode() in command
 
     def exists(self):
         """As running, and true for a process that is only about to become the server."""
@@ -120,8 +134,7 @@ class Server:
         self.write_console_settings()
 
     def launch(self):
-        # The path of a socket is limited to 107 bytes, the sandbox's folder is not.
-        socket_folder = tempfile.mkdtemp(prefix='consoledb-')
+        socket_folder = make_socket_folder()
         port = free_port()
         # Its temporary tables have a folder of their own: a server that starts clears the one that all share.
         command = [program('mariadbd'), '--no-defaults', f'--datadir={self.data}', f'--socket={socket_folder}/s',
@@ -131,15 +144,17 @@ class Server:
                    f'--pid-file={socket_folder}/pid', f'--log-error={self.log}', f'--init-file={self.init_file}']
         if os.geteuid() == 0:
             command.append('--user=root')
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
-        self.keep(pid=process.pid, port=port, socket_folder=socket_folder)
+        self.keep(pid=spawn(command), port=port, socket_folder=socket_folder)
 
     def make(self):
         """Makes the database's files, once. A making that was interrupted begins anew."""
         if self.state.get('made'):
             return
         self.keep(made=False)
+        self.install()
+        self.write_init_file(secrets.token_hex(16))
+
+    def install(self):
         shutil.rmtree(self.data, ignore_errors=True)
         made = subprocess.run([program('mariadb-install-db'), '--no-defaults', f'--datadir={self.data}',
                                '--auth-root-authentication-method=normal', '--skip-test-db'],
@@ -147,7 +162,6 @@ class Server:
         if made.returncode != 0:
             (self.folder / 'install.log').write_text(made.stdout + made.stderr)
             raise Refused(f'the database cannot be made; {self.folder}/install.log tells why')
-        self.write_init_file(secrets.token_hex(16))
 
     def write_init_file(self, password):
         """The server runs this file at every start, before anybody can connect."""
