@@ -6,6 +6,7 @@ import shutil
 import signal
 import string
 import subprocess
+import tempfile
 import time
 
 from server import Refused, Server, make_socket_folder, program, spawn
@@ -102,10 +103,14 @@ class Node(Server):
             return None
         log = self.folder / 'recovery.log'
         log.unlink(missing_ok=True)
-        subprocess.run([*self.server(), '--wsrep-recover', f'--log-error={log}'], stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with tempfile.TemporaryDirectory(prefix='consoledb-') as folder:
+            subprocess.run([*self.server(), '--wsrep-recover', f'--log-error={log}', f'--socket={folder}/s',
+                            f'--pid-file={folder}/pid'], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
         found = re.search(r'Recovered position:\s*(\S+:-?\d+)', log.read_text(errors='replace'))
-        return found[1] if found else None
+        if not found:
+            raise Refused(f'nobody knows where the data of {self.name} end; {log} tells why')
+        return found[1]
 
     def newest(self):
         """As last_write, also after it was killed."""

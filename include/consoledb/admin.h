@@ -25,11 +25,13 @@ CONSOLEDB_EXPORT int update_system_account_list(CListCtrl* list) noexcept;
 /// Deletes the account of a row with its powers and its logs, records that in the operation log, and removes the row.
 /// Statements that fail are logged, the rest still goes.
 /// @return 1; 0 where there is no such row (nothing is deleted) and where the control fails; both are logged. Writes
-/// QD_RemoveRecord_AccountLog, QD_RemoveRecord_AdminOp, QD_sys_AccountMan, QD_sys_AccountMan_Power.
+/// QD_RemoveRecord_AccountLog, QD_RemoveRecord_AdminOp, QD_sys_AccountMan, QD_sys_AccountMan_Power. Not safe to do
+/// again: the row is gone from the list, and another account's may stand there.
 CONSOLEDB_EXPORT int delete_system_account_list(CListCtrl* list, int item) noexcept;
 
 /// As delete_system_account_list, for the first selected row. @return -1 where none is selected, 1 where the row was
-/// removed, 0 where the control did not remove it.
+/// removed, 0 where the control did not remove it. Safe to do again in a list that was filled anew: the rows are
+/// gone from this one.
 CONSOLEDB_EXPORT int delete_system_account(CListCtrl* list) noexcept;
 
 /// Reads an account for its editor. `isAdmin` becomes 0 or 1, `isOperator` 0 or 2. `isAuditor` and the modules become 1
@@ -49,7 +51,8 @@ CONSOLEDB_EXPORT int get_system_account_inf(int id, CString* name, CString* pass
 /// A new account (`id` 0) is found again by name, password and the fixed time; where several match, the first is taken.
 /// An unknown `id` other than 0 makes a new account too, with an ID of the database's, but its powers go to `id`.
 /// @return 1, also where a statement failed (logged); 0 where the new account was not found, which a message box tells,
-/// and where an exception was caught. Reads and writes QD_sys_AccountMan, writes QD_sys_AccountMan_Power.
+/// and where an exception was caught. Reads and writes QD_sys_AccountMan, writes QD_sys_AccountMan_Power. Not safe
+/// to do again with a new account, or where the look-up for the account failed: that makes a second one.
 CONSOLEDB_EXPORT int save_system_account_inf(int id, CString name, CString pass, int isAdmin, int isOperator,
                                              int isAuditor, int module0, int module1, int module2, int module3,
                                              int module4, int module5, int module6, int module7, int module8,
@@ -95,7 +98,7 @@ CONSOLEDB_EXPORT int update_user_inf_edit(int hdid, CString* pcName, CString* wo
                                           CString* remark, CComboBox* department, CComboBox* securityLevel,
                                           CComboBox* leader) noexcept;
 
-/// Writes what the client editor changes. Writes QD_client_Info.
+/// Writes what the client editor changes. Writes QD_client_Info. Safe to do again.
 CONSOLEDB_EXPORT void update_user_inf_ok(CString userName, CString remark, int dutyId, int secType, int depId,
                                          int hdid) noexcept;
 
@@ -103,7 +106,8 @@ CONSOLEDB_EXPORT void update_user_inf_ok(CString userName, CString remark, int d
 /// fails is logged, and the rest still goes. For each, the operation log gets the user name of the row that moved up
 /// into its place. Ends where the control does not remove a row.
 /// Writes QD_client_Info, QD_Policy_RemoveDev, QD_Policy_RemoveAntiVirus, QD_RemoveRecord_DevLog,
-/// QD_RemoveRecord_FileOp, QD_RemoveWarn_DevUse, QD_RemoveWarn_ClientLeave, QD_RemoveRecord_AdminOp.
+/// QD_RemoveRecord_FileOp, QD_RemoveWarn_DevUse, QD_RemoveWarn_ClientLeave, QD_RemoveRecord_AdminOp. Safe to do
+/// again in a list that was filled anew: the rows are gone from this one.
 CONSOLEDB_EXPORT void delete_user_inf(CListCtrl* list) noexcept;
 
 // --- security levels and responsible persons ---------------------------------------------------------------------
@@ -111,23 +115,25 @@ CONSOLEDB_EXPORT void delete_user_inf(CListCtrl* list) noexcept;
 /// Empties the list and fills it with the security levels: name, remark; data: ID; in reverse order of the query.
 /// Reads QD_sys_SecLevel.
 CONSOLEDB_EXPORT void update_security_list(CListCtrl* list) noexcept;
-/// Creates a security level. Writes QD_sys_SecLevel.
+/// Creates a security level. Writes QD_sys_SecLevel. Not safe to do again: that makes a second one.
 CONSOLEDB_EXPORT void insert_security_description(CString name, CString remark) noexcept;
-/// Changes a security level. Writes QD_sys_SecLevel.
+/// Changes a security level. Writes QD_sys_SecLevel. Safe to do again.
 CONSOLEDB_EXPORT void update_security_description(CString name, CString remark, int id) noexcept;
 /// Deletes the security level of the selected row, and records that in the operation log. The row stays in the list.
 /// @return 0 where it was deleted or no row is selected, 1 where a client has it, 2 where a removable-storage
 /// registration has it. Reads QD_client_Info, QD_Policy_RemoveReg, writes QD_sys_SecLevel, QD_RemoveRecord_AdminOp.
+/// Safe to do again, with a second line in the operation log.
 CONSOLEDB_EXPORT int delete_security_level(CListCtrl* list) noexcept;
 
 /// Adds the responsible persons to the list; otherwise as update_security_list. Reads QD_sys_Leader.
 CONSOLEDB_EXPORT void update_leader_list(CListCtrl* list) noexcept;
 /// Creates a responsible person, and records that in the operation log whether or not it succeeded.
-/// Writes QD_sys_Leader, QD_RemoveRecord_AdminOp.
+/// Writes QD_sys_Leader, QD_RemoveRecord_AdminOp. Not safe to do again: that makes a second one.
 CONSOLEDB_EXPORT void insert_leader_inf(CString name, CString remark) noexcept;
-/// Changes a responsible person. Writes QD_sys_Leader.
+/// Changes a responsible person. Writes QD_sys_Leader. Safe to do again.
 CONSOLEDB_EXPORT void update_leader_inf(CString name, CString remark, int id) noexcept;
-/// As delete_security_level, for responsible persons; the row is removed from the list too.
+/// As delete_security_level, for responsible persons; the row is removed from the list too. Safe to do again in a
+/// list that was filled anew: the rows are gone from this one.
 CONSOLEDB_EXPORT int delete_leader_inf(CListCtrl* list) noexcept;
 
 // --- clean-up of records -----------------------------------------------------------------------------------------
@@ -138,14 +144,14 @@ CONSOLEDB_EXPORT void get__qd_sys_ClearDb(int* nAccountLogo, int* nAdminOp, int*
                                           int* nChat, int* nFileDis, int* nFileOp, int* nHD, int* nInet, int* nLeak,
                                           int* nLeave, int* nMail, int* nNoRun, int* nPcIn, int* nPrint, int* nRun,
                                           int* nScreen, int* nSeg, int* nSoft, int* nU, int* nURL) noexcept;
-/// Writes the clean-up settings into the one row that the table has. Writes qd_sys_ClearDb.
+/// Writes the clean-up settings into the one row that the table has. Writes qd_sys_ClearDb. Safe to do again.
 CONSOLEDB_EXPORT void save_qd_sys_ClearDb(int nAccountLogo, int nAdminOp, int nArp, int nBackUp, int nBackVer,
                                           int nChat, int nFileDis, int nFileOp, int nHD, int nInet, int nLeak,
                                           int nLeave, int nMail, int nNoRun, int nPcIn, int nPrint, int nRun,
                                           int nScreen, int nSeg, int nSoft, int nU, int nURL) noexcept;
 /// @return the number of rows of a table, 0 on failure. The name goes into the statement as given.
 CONSOLEDB_EXPORT int get_recordset_count(CString table) noexcept;
-/// Runs a clean-up statement of the console's, as given.
+/// Runs a clean-up statement of the console's, as given. Whether that is safe to do again depends on the statement.
 CONSOLEDB_EXPORT void execute_clear_sql_j0(CString sql) noexcept;
 
 }  // namespace consoledb

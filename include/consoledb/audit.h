@@ -11,7 +11,8 @@
 /// logged and leaves the list as far as it was filled. Except for set_list_fileop_bysql the caller empties the list
 /// first.
 ///
-/// A deletion that fails is logged. The row stays in the list.
+/// A deletion that fails is logged. The row stays in the list. Deletions are safe to do again, unless they say
+/// otherwise.
 
 #include "consoledb/controls.h"
 #include "consoledb/cstring.h"
@@ -26,7 +27,7 @@ CONSOLEDB_EXPORT void set_list_fileop_bysql(CListCtrl* list, const char* sql) no
 
 /// Program runs (QD_Get_Programe): r1, r2, start (r4), end (r5), r6; r3 is the record's State, r4 and r5 are minutes
 /// since midnight. A run whose State is not 0 shows "正在运行" until three minutes after r5, by the time of day alone;
-/// later its State is set to 0, for 256 records at most in one call. Writes QD_Get_Programe.
+/// later its State is set to 0, for 256 records at most in one call. Writes QD_Get_Programe. Safe to do again.
 CONSOLEDB_EXPORT void set_list_apprunaudit(CListCtrl* list, const char* sql) noexcept;
 
 /// Prints (QD_Get_Print): r1, r2, r3, r5, r4, r6.
@@ -103,6 +104,7 @@ CONSOLEDB_EXPORT void del_emailaudit_byid(int id) noexcept;
 /// Deletes a client's hardware. Writes QD_client_HDInfo.
 CONSOLEDB_EXPORT void del_hardwareinf_byid(int id) noexcept;
 /// Deletes a software of a client, and its changes on that client. Writes QD_client_SoftInfo, QD_client_SoftWarn.
+/// Not made good by doing it again: without the software, its changes are not found.
 CONSOLEDB_EXPORT void del_softinf_byid(int id) noexcept;
 /// Deletes a change of hardware. Writes QD_client_HDInfoWarn.
 CONSOLEDB_EXPORT void del_hardchg_byid(int id) noexcept;
@@ -128,10 +130,10 @@ CONSOLEDB_EXPORT int is_conn_enable(int hdid) noexcept;
 /// @return the client of a connection warning, 0 where there is none and on failure. Reads QD_client_ConnectWarn.
 CONSOLEDB_EXPORT int get_connwarn_hdid_byid(int id) noexcept;
 /// Orders the isolation of a client: its policies are put in force again, or it gets one. The client learns it from the
-/// table. Writes QD_Policy_Isoalation.
+/// table. Writes QD_Policy_Isoalation. Safe to do again.
 CONSOLEDB_EXPORT void update_conn_plc_status(int hdid) noexcept;
 /// Sets whether a computer switched in is the same one (`same` not 0: no further alarm).
-/// @return 0 where that was written, 1 on failure. Writes QD_client_ARPWarn_in.
+/// @return 0 where that was written, 1 on failure. Writes QD_client_ARPWarn_in. Safe to do again.
 CONSOLEDB_EXPORT int set_pcswitchin_sameno(int id, int same) noexcept;
 
 // --- chat --------------------------------------------------------------------------------------------------------
@@ -174,7 +176,8 @@ CONSOLEDB_EXPORT void show_page_msg(int page, CString* text, CString sql) noexce
 /// messages before it stay.
 CONSOLEDB_EXPORT void find_chat_msg_bysql(CString sql, CString* text) noexcept;
 
-/// Runs a statement of the console's that deletes messages; a failure is logged.
+/// Runs a statement of the console's that deletes messages; a failure is logged. Whether that is safe to do again
+/// depends on the statement.
 CONSOLEDB_EXPORT void del_chat_msg_bysql(CString sql) noexcept;
 
 // --- recordings and printed documents ----------------------------------------------------------------------------

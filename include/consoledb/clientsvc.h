@@ -34,7 +34,7 @@ CONSOLEDB_EXPORT int update_net_inf_j(int hdid, NetSettings* settings) noexcept;
 /// client applies only what changed. The modes are those of the console's form, opposite to NetSettings: 0 is
 /// automatic, anything else fixed, for `shownIpFixed` as for `newIpFixed`. Addresses are written in fixed mode only.
 /// A client without settings gets none, and nothing tells; a failure is logged. Writes QD_client_NetSet.
-/// @param restart not 0: the client restarts once it has applied them
+/// @param restart not 0: the client restarts once it has applied them Safe to do again.
 CONSOLEDB_EXPORT void save_net_inf_j(CString newPcName, CString shownPcName, int shownIpFixed, int newIpFixed,
                                      int shownIp, int newIp, int shownMask, int newMask, int shownGateway,
                                      int newGateway, int shownDnsFixed, int newDnsFixed, int shownDns1, int newDns1,
@@ -75,14 +75,16 @@ CONSOLEDB_EXPORT void show_file_dispath_description(int taskId, CString* fileNam
 /// @return 0 where the task was stored, also where an item failed; 1 where there is a task of this file name and path,
 /// and nothing was written; 2 where the task is not found behind its insertion, so it has no items, and where an
 /// exception was caught. Failures are logged. Reads and writes QD_Policy_Dispatch_FILE_TASK,
-/// QD_Policy_Dispatch_FILE_ITEM.
+/// QD_Policy_Dispatch_FILE_ITEM. Not made good by doing it again: a task that the first call stored is there (1),
+/// and what it lacks of items stays away.
 CONSOLEDB_EXPORT int save_file_dispathc_j(CString fileName, CString path, CString parameters, CString savePath,
                                           CString message, int showMessage, int action1, int action2, int openFolder,
                                           int save, CListCtrl* recipients) noexcept;
 
 /// Deletes the tasks of all selected rows with their items, and the rows; a statement that fails is logged, and the
 /// rest still goes. Ends where the control does not remove a row. @return how many rows were removed.
-/// Writes QD_Policy_Dispatch_FILE_TASK, QD_Policy_Dispatch_FILE_ITEM.
+/// Writes QD_Policy_Dispatch_FILE_TASK, QD_Policy_Dispatch_FILE_ITEM. Safe to do again in a list that was filled
+/// anew: the rows are gone from this one.
 CONSOLEDB_EXPORT int delete_file_dispatch_j(CListCtrl* list) noexcept;
 
 // --- client summary ----------------------------------------------------------------------------------------------

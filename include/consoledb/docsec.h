@@ -33,11 +33,12 @@ CONSOLEDB_EXPORT void CSecKeyFormView_InsertDep(CTreeCtrl* tree, HTREEITEM paren
 /// SEC_KEY_USE on the auxiliary connection.
 CONSOLEDB_EXPORT void CSecKeyFormView_InitList(int depId, CListCtrl* list) noexcept;
 
-/// Gives a department a key in place of what it has. @return 1. Reads and writes SEC_KEY_USE.
+/// Gives a department a key in place of what it has. @return 1. Reads and writes SEC_KEY_USE. Safe to do again,
+/// unless its look-up failed: then there may be two.
 CONSOLEDB_EXPORT int CSecKeyFormView_Save(int depId, int keyId) noexcept;
 
 /// Stores a new key, whether or not there is one of its name or text. The text is opaque, and no message tells it.
-/// @return 0. Writes SEC_KEY.
+/// @return 0. Writes SEC_KEY. Not safe to do again: that makes a second key.
 CONSOLEDB_EXPORT int save_sec_rule(CString name, CString key, CString remark) noexcept;
 
 /// Writes the keys that a query of the console's gives (text, name, remark) to a file, two lines each, which end in CR
@@ -46,7 +47,8 @@ CONSOLEDB_EXPORT int save_sec_rule(CString name, CString key, CString remark) no
 /// that fails ends the export and is not logged.
 CONSOLEDB_EXPORT void export_sec_file(CFile* file, CString sql) noexcept;
 
-/// Runs one line of a file of keys as it stands; results that it gives are read away. Writes SEC_KEY.
+/// Runs one line of a file of keys as it stands; results that it gives are read away. Writes SEC_KEY. Whether that
+/// is safe to do again depends on the line; a whole file of keys is.
 CONSOLEDB_EXPORT void import_sec_file(CString statement) noexcept;
 
 // --- policies and categories -------------------------------------------------------------------------------------
@@ -62,22 +64,25 @@ CONSOLEDB_EXPORT void CSecPolicyMDlg_InsertPolicy(CTreeCtrl* tree, HTREEITEM cat
 /// Reads SEC_POLICY_M.
 CONSOLEDB_EXPORT void CSecGroupTreeDlg_OnInitDialog(CTreeCtrl* tree, HTREEITEM* lastItem) noexcept;
 
-/// Creates a category, unless there is one of this name; nothing tells which. Reads and writes SEC_POLICY_M.
+/// Creates a category, unless there is one of this name; nothing tells which. Reads and writes SEC_POLICY_M. Safe
+/// to do again, unless its look-up failed: then there may be two.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuNewSort(CString name) noexcept;
-/// Renames a category, whether or not there is another of this name. Writes SEC_POLICY_M.
+/// Renames a category, whether or not there is another of this name. Writes SEC_POLICY_M. Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuRename(CString name, int categoryId) noexcept;
 /// Deletes a category and, also where that failed, takes its policies out of it. Writes SEC_POLICY_M, SEC_POLICY.
+/// Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuiDel(int categoryId) noexcept;
-/// Moves a policy into a category. Writes SEC_POLICY.
+/// Moves a policy into a category. Writes SEC_POLICY. Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnMenuMoveTo(int categoryId, int policyId) noexcept;
 
 /// Reads a policy for its dialog; no such policy leaves all outputs as they are. `shownId` becomes its ID.
 /// Reads SEC_POLICY.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnSelchangedTreePolicy(int policyId, CString* procName, CString* encExt,
                                                             CString* hardExt, CString* name, int* shownId) noexcept;
-/// Creates a policy of level 1 in no category: encryption on, a blank as PassExt and as PassPath. Writes SEC_POLICY.
+/// Creates a policy of level 1 in no category: encryption on, a blank as PassExt and as PassPath. Writes
+/// SEC_POLICY. Not safe to do again: that makes a second policy.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnButAdd(CString name, CString procName, CString hardExt, CString encExt) noexcept;
-/// Changes a policy. Writes SEC_POLICY.
+/// Changes a policy. Writes SEC_POLICY. Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyMDlg_OnButEdit(CString name, CString procName, CString hardExt, CString encExt,
                                                int policyId) noexcept;
 
@@ -102,17 +107,18 @@ CONSOLEDB_EXPORT int CSecPolicyFormView_IsDepHaveKey(int id, int isDepartment) n
 /// which is not logged. Reads SEC_INHERIT_SET.
 CONSOLEDB_EXPORT int CSecPolicyFormView_IsInherit(int uid) noexcept;
 /// Lets the selected client have policies of its own; those that were deployed to it stay. (Where no item is selected,
-/// `uid` is 0; so below.) Reads and writes SEC_INHERIT_SET.
+/// `uid` is 0; so below.) Reads and writes SEC_INHERIT_SET. Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyFormView_OnMenuSetNinherit(CTreeCtrl* tree) noexcept;
 /// Lets the selected client inherit, and deletes what was deployed to it, also where the first of it failed.
 /// @return the data of the item above: its department; 0 where there is none and where an exception was caught.
-/// Writes SEC_INHERIT_SET, SEC_POLICY_DEPLOY.
+/// Writes SEC_INHERIT_SET, SEC_POLICY_DEPLOY. Safe to do again.
 CONSOLEDB_EXPORT int CSecPolicyFormView_OnMenuSetInherit(CTreeCtrl* tree) noexcept;
 
 /// Takes all policies from a department or client. Saving a deployment is this, and then CSecPolicyFormView_Insert for
-/// each checked item. Writes SEC_POLICY_DEPLOY.
+/// each checked item. Writes SEC_POLICY_DEPLOY. Safe to do again.
 CONSOLEDB_EXPORT void CSecPolicyFormView_Delete(int uid) noexcept;
-/// Deploys a policy to a department or client. @return 1. Writes SEC_POLICY_DEPLOY.
+/// Deploys a policy to a department or client. @return 1. Writes SEC_POLICY_DEPLOY. Not safe to do again alone:
+/// that deploys it twice; both steps of the saving together are.
 CONSOLEDB_EXPORT int CSecPolicyFormView_Insert(int uid, int policyId) noexcept;
 
 // --- secure application ------------------------------------------------------------------------------------------
@@ -135,7 +141,7 @@ CONSOLEDB_EXPORT void CSecAppFormView_InitAppPolicy(int uid, CButton* secIcon, C
                                                     CButton* closeBatchDecFileRecord, CComboBox* secType,
                                                     CComboBox* screenSet, int* enCopy, int* nHour, int* nMin) noexcept;
 /// Replaces the record by what the controls show. Where the old one cannot be deleted, it is changed.
-/// Reads and writes SEC_APP_POLICY_DEPLOY.
+/// Reads and writes SEC_APP_POLICY_DEPLOY. Safe to do again.
 CONSOLEDB_EXPORT void CSecAppFormView_Save(int uid, CButton* secIcon, CButton* sendFile, CButton* decFile,
                                            CButton* enPower, CButton* batchDecFile, CButton* disDelSecFile,
                                            CButton* madeSendFile, CButton* netWorkFileSec, CButton* vPrint,
@@ -165,12 +171,13 @@ CONSOLEDB_EXPORT int CSecLayoutSetFormView_IsSelect(int uid, int templateId) noe
 
 /// Deletes the templates of all selected rows, each with its assignments and steps, and the rows; a statement that
 /// fails is logged, and the rest still goes. Ends where the control does not remove a row. @return -1. Writes
-/// SEC_LAYOUT_DEPLOY, SEC_LAYOUT_ITEM, SEC_LAYOUT.
+/// SEC_LAYOUT_DEPLOY, SEC_LAYOUT_ITEM, SEC_LAYOUT. Safe to do again in a list that was filled anew: the rows are
+/// gone from this one.
 CONSOLEDB_EXPORT int CSecLayoutSetFormView_OnMenuDelLayout(CListCtrl* list) noexcept;
 
 /// Gives each checked client below an item (null: in the whole tree) the checked templates in place of those that it
 /// has; a client is what has data above 1000. The number of a template's steps is noted as it is by now.
-/// @return 1. Reads SEC_LAYOUT_ITEM, reads and writes SEC_LAYOUT_DEPLOY.
+/// @return 1. Reads SEC_LAYOUT_ITEM, reads and writes SEC_LAYOUT_DEPLOY. Safe to do again.
 CONSOLEDB_EXPORT int CSecLayoutSetFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent,
                                                              CListCtrl* templates) noexcept;
 
@@ -194,6 +201,7 @@ CONSOLEDB_EXPORT void CSecLayoutMouldDlg_OnInitDialog(int* stepType, int* nextSt
 /// Clients that have it keep the number of steps that they were given.
 /// @return 1, also where a statement failed; 0 where the template is not found behind its insertion, so it has no
 /// steps, and where an exception was caught. All are logged. Reads and writes SEC_LAYOUT, writes SEC_LAYOUT_ITEM.
+/// Safe to do again, unless its look-up failed: then there may be two.
 CONSOLEDB_EXPORT int CSecLayoutMouldDlg_OnButSave(CListCtrl* steps, CString name, int typeIndex, int stepType) noexcept;
 
 // --- approval requests -------------------------------------------------------------------------------------------
@@ -220,7 +228,8 @@ CONSOLEDB_EXPORT void CSecLayoutLogFormview_OnButFind(CListCtrl* list, CDateTime
 /// Deletes the requests of all selected rows with their steps, and the rows; a statement that fails is logged, and the
 /// rest still goes. An off-line request, and a row without a request, is removed from the list alone. Ends where the
 /// control does not remove a row. @return -1.
-/// Writes SEC_BEG_TABLE, SEC_BEG_STEP_TABLE, SEC_BEG2_TABLE, SEC_BEG2_STEP_TABLE.
+/// Writes SEC_BEG_TABLE, SEC_BEG_STEP_TABLE, SEC_BEG2_TABLE, SEC_BEG2_STEP_TABLE. Safe to do again in a list that
+/// was filled anew: the rows are gone from this one.
 CONSOLEDB_EXPORT int CSecLayoutLogFormview_OnMenuDelFile(CListCtrl* list) noexcept;
 
 /// @return where the system server keeps the file of a row's request; empty where there is none, for an off-line
@@ -262,7 +271,7 @@ CONSOLEDB_EXPORT void CDisPatchPolicyForm_OnInitialUpdate(CComboBox* departments
 CONSOLEDB_EXPORT void CSecFileBackUpFormView_InitFileBackUpSet(int hdid, CString* incFix, CString* exDir) noexcept;
 /// Sets that for each checked client below an item (null: in the whole tree); a client is what has data above 1000. The
 /// texts go into statements as they are, so a host doubles the backslashes of folders.
-/// Reads and writes SEC_FILE_BACKUP.
+/// Reads and writes SEC_FILE_BACKUP. Safe to do again.
 CONSOLEDB_EXPORT void CSecFileBackUpFormView_EnumUserTreeChild(CTreeCtrl* tree, HTREEITEM parent, CString incFix,
                                                                CString exDir) noexcept;
 

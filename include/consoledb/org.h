@@ -44,7 +44,7 @@ CONSOLEDB_EXPORT void refreshtree(CTreeCtrl* tree) noexcept;
 CONSOLEDB_EXPORT void show_nodep_usr(CTreeCtrl* tree, int labelMode) noexcept;
 
 /// Moves a client (`isClient` non-zero: `id` is its HDID) or a department to `targetDep`. Nothing prevents moving
-/// a department below itself. Writes QD_client_Info or QD_sys_DepartMent.
+/// a department below itself. Writes QD_client_Info or QD_sys_DepartMent. Safe to do again.
 CONSOLEDB_EXPORT void move_to_dep(int targetDep, int id, int isClient) noexcept;
 
 /// @return the number of all clients, 0 on failure. Reads QD_client_Info.
@@ -73,7 +73,7 @@ CONSOLEDB_EXPORT int get_client_inf(int hdid, CString* pcName, CString* workGrou
                                     int* depId, int* secType, int* dutyId) noexcept;
 
 /// Writes what the client editor changes: user name, remark, responsible person, security level, department.
-/// @return 1, also where no such client exists; 0 where the statement fails. Writes QD_client_Info.
+/// @return 1, also where no such client exists; 0 where the statement fails. Writes QD_client_Info. Safe to do again.
 CONSOLEDB_EXPORT int update_client_inf(int hdid, CString userName, CString remark, int dutyId, int secType,
                                        int depId) noexcept;
 
@@ -87,7 +87,7 @@ CONSOLEDB_EXPORT void init_leader(CComboBox* combo, int leaderId) noexcept;
 
 /// Deletes a client with its policies, records and warnings; a failure is logged and the rest still goes.
 /// Writes QD_client_Info, QD_Policy_RemoveDev, QD_Policy_RemoveAntiVirus, QD_RemoveRecord_DevLog,
-/// QD_RemoveRecord_FileOp, QD_RemoveWarn_DevUse, QD_RemoveWarn_ClientLeave.
+/// QD_RemoveRecord_FileOp, QD_RemoveWarn_DevUse, QD_RemoveWarn_ClientLeave. Safe to do again.
 CONSOLEDB_EXPORT void delete_usr_inf(int hdid) noexcept;
 
 /// Fills a tree from which online clients are picked: departments as "name 部门", without counts; otherwise as
@@ -100,15 +100,16 @@ CONSOLEDB_EXPORT void dlg_insert_usr(CTreeCtrl* tree, HTREEITEM parent, int depI
 
 // --- maintaining departments ---------------------------------------------------------------------------------------
 
-/// Creates a department. @return 1, 0 where it could not be inserted. Writes QD_sys_DepartMent.
+/// Creates a department. @return 1, 0 where it could not be inserted. Writes QD_sys_DepartMent. Not safe to do
+/// again: that makes a second department of the name.
 CONSOLEDB_EXPORT int new_dep(CString name, int parentDepId) noexcept;
 
 /// Renames a department and records that in the operation log, whether or not it succeeded.
-/// Writes QD_sys_DepartMent, QD_RemoveRecord_AdminOp.
+/// Writes QD_sys_DepartMent, QD_RemoveRecord_AdminOp. Safe to do again, with a second line in the operation log.
 CONSOLEDB_EXPORT void update_dep_name(int depId, CString name) noexcept;
 
 /// Deletes a department and the accounts' powers over it. What is below it stays, without a department.
-/// Writes QD_sys_DepartMent, QD_sys_AccountMan_Power.
+/// Writes QD_sys_DepartMent, QD_sys_AccountMan_Power. Safe to do again.
 CONSOLEDB_EXPORT void delete_dep(int depId) noexcept;
 
 /// Copies a department's name into `name`, without a terminator and without a bound: the buffer holds zeros and is

@@ -21,7 +21,8 @@ namespace consoledb {
 /// the fields 0 to 7; a row's data is its ID. Reads QD_Policy_RemoveReg.
 CONSOLEDB_EXPORT void init_udisk_policy_inf(CListCtrl* list, CString sql) noexcept;
 
-/// Deletes a registered device; the rights on it stay. @return 1, 0 on failure. Writes QD_Policy_RemoveReg.
+/// Deletes a registered device; the rights on it stay. @return 1, 0 on failure. Writes QD_Policy_RemoveReg. Safe to
+/// do again.
 CONSOLEDB_EXPORT int del_udisk_plc_inf(int id) noexcept;
 
 /// Reads a registered device; one that does not exist leaves the outputs as they are.
@@ -29,13 +30,14 @@ CONSOLEDB_EXPORT int del_udisk_plc_inf(int id) noexcept;
 CONSOLEDB_EXPORT int get_qd_rmvreg_clt_inf(int id, int* depId, int* devLevels, int* leaderId, CString* devName,
                                            CString* remark) noexcept;
 
-/// Changes a registered device. A failure is only logged. Writes QD_Policy_RemoveReg.
+/// Changes a registered device. A failure is only logged. Writes QD_Policy_RemoveReg. Safe to do again.
 CONSOLEDB_EXPORT void update_qd_plc_rmvreg(CString devName, CString remark, int leaderId, int devLevels, int depId,
                                            int id) noexcept;
 
 /// Changes all of a registered device, its key too; where there is none with this ID it is registered, under an ID that
 /// the database chooses. Where the look-up for it fails (silently) it is registered, too. `devSize` is in megabytes.
-/// @return 1, 0 where it was not written. Reads and writes QD_Policy_RemoveReg.
+/// @return 1, 0 where it was not written. Reads and writes QD_Policy_RemoveReg. Not safe to do again for a new
+/// device, or where the look-up failed: that registers a second one.
 CONSOLEDB_EXPORT int save_reg_inf(int id, int depId, int secLevels, int leaderId, int devSize, int devLevels,
                                   CString devName, CString remark, CString devKey) noexcept;
 
@@ -67,10 +69,10 @@ class ClientRightsArray {
 CONSOLEDB_EXPORT int set_list_usr_diskplc(int hdid, ClientRightsArray* records) noexcept;
 
 /// Changes rights by their record ID, so that they are deployed again. A right that was marked deleted stands again.
-/// @return 1, 0 on failure. Writes QD_Policy_RemoveDev.
+/// @return 1, 0 on failure. Writes QD_Policy_RemoveDev. Safe to do again.
 CONSOLEDB_EXPORT int save_udisk_use_plc_byid(int create, int read, int write, int rename, int del, int id) noexcept;
 
-/// Marks rights deleted; the system server removes them. Writes QD_Policy_RemoveDev.
+/// Marks rights deleted; the system server removes them. Writes QD_Policy_RemoveDev. Safe to do again.
 CONSOLEDB_EXPORT void del_udisk_use_plc_byid(int id) noexcept;
 
 /// Rights on registered devices of a department's clients: department name as given, user name, device name, and the
@@ -131,7 +133,7 @@ CONSOLEDB_EXPORT void set_cb_usr_by_accounttype(CComboBox* combo) noexcept;
 // looked up on the auxiliary connection, those of many clients together.
 
 /// Saves a client's policy, so that it is deployed again. Flags of 0 throughout give a client without a policy none.
-/// Reads and writes QD_Policy_Record.
+/// Reads and writes QD_Policy_Record. Safe to do again.
 CONSOLEDB_EXPORT void set_record_plc(int hdid, int fileOp, int programeRun, int printOp, int screen, int web, int email,
                                      int chat) noexcept;
 
@@ -165,6 +167,7 @@ CONSOLEDB_EXPORT int get_antivirus_state(int hdid) noexcept;
 
 /// Lets a client use all devices, or with `checked` 0 registered ones alone. A client without a state gets one by a
 /// `checked` of 1 only. @return 1 where that was written, 0 where it was not. Reads and writes QD_Policy_RemoveSet.
+/// Safe to do again.
 CONSOLEDB_EXPORT int set_antivirus_state(int hdid, int checked) noexcept;
 
 /// The rows of the console's own query, which goes to the server as given: HDID, user name. Reads QD_Policy_RemoveSet.
@@ -193,7 +196,7 @@ CONSOLEDB_EXPORT void get_deps_plc(CXListCtrl* list, int depId, CString depName)
 CONSOLEDB_EXPORT void write_rule(CFile* file, int isDepartment, int id) noexcept;
 
 /// Runs one line of a rule file as given, up to its first zero byte. Rows that it gives are read away. A failure is
-/// logged.
+/// logged. Whether that is safe to do again depends on the line; a whole rule file is.
 CONSOLEDB_EXPORT void read_rule(CString line) noexcept;
 
 /// Asks for a file by the desktop and writes rules to it as write_rule does. **Its arguments stand in the opposite
@@ -205,7 +208,7 @@ CONSOLEDB_EXPORT int write_rule_export(int id, int isDepartment) noexcept;
 /// Asks for a file by the desktop and runs each of its lines, which end in CR LF or LF, as read_rule does; empty ones
 /// are left out. A line that fails is logged, the others run. The operation is recorded, except where the file could
 /// not be read to its end (logged).
-/// @return as write_rule_export.
+/// @return as write_rule_export. Safe to do again, with a second line in the operation log.
 CONSOLEDB_EXPORT int read_rule_import() noexcept;
 
 /// @return 1 where the client whose row is selected first (its data is the HDID) has rights on a registered device or

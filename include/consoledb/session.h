@@ -84,12 +84,13 @@ CONSOLEDB_EXPORT SystemDatabaseInfo* get_global_sys_db_inf() noexcept;
 /// name in the settings, and writes the account's LastTime and a row of the logon log (not where this machine's name
 /// does not resolve); a failure of these is logged only. Several matching accounts: the last counts.
 /// @return 1, or 0 where no account matches or the look-up fails (silently): then nothing changes.
-/// Reads and writes QD_sys_AccountMan, writes QD_RemoveRecord_AccountLog.
+/// Reads and writes QD_sys_AccountMan, writes QD_RemoveRecord_AccountLog. Safe to do again, with a second row in
+/// the logon log.
 CONSOLEDB_EXPORT int logon_as_user(CString name, CString password) noexcept;
 
 /// Records an administrator's action and its object under the logged-on account (0 before logon). Where the row cannot
 /// be written, the failure and then the statement are logged. @return 1, 0 only where an exception was caught.
-/// Writes QD_RemoveRecord_AdminOp.
+/// Writes QD_RemoveRecord_AdminOp. Not safe to do again: that records it twice.
 CONSOLEDB_EXPORT int WriteOpLog(CString opType, CString opObject) noexcept;
 
 // --- settings: QDSet.ini in the working directory, read afresh at each call ------------------------------------

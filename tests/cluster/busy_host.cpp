@@ -4,6 +4,7 @@
 //   busy_host write NAME HDID       new departments, moves of the client and its department's count behind them, lists
 //   busy_host move HDID DEPARTMENT  moves of the client to one department, to another and back, without a pause
 //   busy_host stream                a list that waits in its middle for a line of the standard input
+//   busy_host measure               a hundred calls of each of some exports, one after the other
 //
 // The first two end with the standard input.
 
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "consoledb/consoledb.h"
+#include "ui/memory/combo.h"
 #include "ui/memory/list.h"
+#include "ui/memory/tree.h"
 #include "ui/text.h"
 
 using namespace consoledb;
@@ -59,12 +62,11 @@ bool tell(Listener& listener, const char* what, const std::string& subject, Call
   listener.lines.clear();
   const auto start = std::chrono::steady_clock::now();
   const int result = call();
-  const auto duration = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> duration = std::chrono::steady_clock::now() - start;
   std::string first = listener.lines.empty() ? "" : listener.lines.front();
   first.resize(std::min(first.size(), first.find('\n')));
-  std::cout << what << '\t' << subject << '\t' << result << '\t'
-            << std::chrono::duration_cast<std::chrono::milliseconds>(duration).count() << '\t'
-            << listener.lines.size() << '\t' << first << std::endl;
+  std::cout << what << '\t' << subject << '\t' << result << '\t' << duration.count() << '\t' << listener.lines.size()
+            << '\t' << first << std::endl;
   return listener.lines.empty();
 }
 
@@ -98,6 +100,33 @@ void write(Listener& listener, const std::string& prefix, int hdid) {
   }
 }
 
+void measure(Listener& listener) {
+  for (int n = 0; n < 100; ++n) {
+    ui::MemoryTree tree;
+    ui::MemoryList list(headings);
+    tell(listener, "tree", "", [&] {
+      clienttree_insert_dep(&tree, nullptr, 0, label_with_address, 0);
+      return 1;
+    });
+    tell(listener, "list", "", [&] {
+      update_user_inf_list(&list);
+      return list.GetItemCount();
+    });
+    tell(listener, "logon", "", [] { return logon_as_user("admin", "sandbox"); });
+    tell(listener, "new", "", [] { return new_dep("measured", 0); });
+    tell(listener, "move", "", [] {
+      move_to_dep(1, 1001, 1);
+      return 1;
+    });
+    ui::MemoryCombo departments;
+    init_dep_info(&departments, 0);
+    tell(listener, "delete", "", [&] {
+      delete_dep(static_cast<int>(departments.GetItemData(departments.GetCount() - 1)));
+      return 1;
+    });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +142,8 @@ int main(int argc, char** argv) {
     write(listener, arguments.at(1), std::stoi(arguments.at(2)));
   } else if (arguments.at(0) == "move") {
     for (int n = 0; !ended(); ++n) tell_move(listener, std::stoi(arguments.at(1)), std::stoi(arguments.at(2)) + n % 2);
+  } else if (arguments.at(0) == "measure") {
+    measure(listener);
   } else {
     WaitingList list(headings);
     tell(listener, "list", "", [&] {
