@@ -65,9 +65,11 @@ class Cluster(Server):
         """Brings up the nodes that are missing. Where none is left, the one that knows the last write founds the group."""
         missing = [node for node in self.nodes.values() if not node.running]
         if len(missing) == len(self.nodes):
-            first = max(missing, key=Node.newest)
+            founded = self.state.get('founded')
+            first = max(missing, key=Node.newest) if founded else missing[0]
+            first.found(anew=not founded)
+            self.keep(founded=True)
             missing.remove(first)
-            first.found()
         for node in missing:
             self.start_node(node)
 

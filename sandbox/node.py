@@ -52,27 +52,24 @@ class Node(Server):
     def group_address(self):
         return f'127.0.0.1:{self.state["first_port"] + 1}'
 
-    def found(self):
-        """Starts it as the first of the group."""
-        if not self.state.get('founded'):
-            self.keep(founded=False)
+    def found(self, anew):
+        """Starts it as the first of the group: of a new one without data, or of one whose nodes have all ended."""
+        if anew:
             self.install()
             self.write_private(self.init_file, ACCOUNTS.format(password=self.state['password']))
             self.launch(self.group_address, '--wsrep-new-cluster', f'--init-file={self.init_file}')
         else:
-            # Which of the nodes may found it, all have been asked: the note in this one's data tells of its own end alone.
+            # The note in its data tells of its own end alone; which node is the newest was asked of all.
             note = self.data / 'grastate.dat'
             note.write_text(note.read_text().replace('safe_to_bootstrap: 0', 'safe_to_bootstrap: 1'))
             self.launch(self.group_address, '--wsrep-new-cluster', *self.start_position())
         self.await_ready()
-        self.keep(founded=True)
 
     def join(self, group):
         """Starts it as a further one: it gets what it lacks from another node."""
         self.data.mkdir(exist_ok=True)
         self.launch(group, *self.start_position())
         self.await_ready()
-        self.keep(founded=True)
 
     def launch(self, group, *arguments):
         self.forget_socket()

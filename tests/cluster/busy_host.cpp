@@ -1,8 +1,8 @@
 // A host that calls exports all the while, and tells of each call, a line each: what was called, for what, the result,
 // milliseconds, lines in the error log, the first of them. It runs in a console's working directory.
 //
-//   busy_host write NAME HDID       new departments, moves of the client and its department's count behind them, lists
-//   busy_host move HDID DEPARTMENT  moves of the client to one department, to another and back, without a pause
+//   busy_host write NAME HDID       new departments, new names of a client that are read over the other connection,
+//   lists busy_host move HDID DEPARTMENT  moves of the client to one department, to another and back, without a pause
 //   busy_host stream                a list that waits in its middle for a line of the standard input
 //   busy_host measure               a hundred calls of each of some exports, one after the other
 //
@@ -77,18 +77,16 @@ bool tell_move(Listener& listener, int hdid, int department) {
   });
 }
 
-void write(Listener& listener, const std::string& prefix, int hdid) {
+void write(Listener& listener, const std::string& prefix, const std::string& hdid) {
   for (int n = 1; !ended(); ++n) {
     const std::string name = prefix + std::to_string(n) + "慭";
     tell(listener, "new", name, [&] { return new_dep(ui::to_gbk(name), 0); });
-    const int department = 900'000'000 + n;
-    if (tell_move(listener, hdid, department)) {
-      tell(listener, "count", std::to_string(department), [&] {
-        int online = 0, total = 0;
-        get_dep_usr_num(department, &online, &total);
-        return total;
-      });
-    }
+    const bool renamed = tell(listener, "rename", name, [&] {
+      update_user_inf_ok(ui::to_gbk(name), "", 1, 1, 1, std::stoi(hdid));
+      return 1;
+    });
+    if (renamed)
+      tell(listener, "read", name, [&] { return ui::to_utf8(strhdid_to_name(hdid.c_str())) == name ? 1 : 0; });
     if (n % 5 == 0) {
       ui::MemoryList list(headings);
       tell(listener, "list", "", [&] {
@@ -139,15 +137,16 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   get_global_initdb()->accountType = 1;
   if (arguments.at(0) == "write") {
-    write(listener, arguments.at(1), std::stoi(arguments.at(2)));
+    write(listener, arguments.at(1), arguments.at(2));
   } else if (arguments.at(0) == "move") {
     for (int n = 0; !ended(); ++n) tell_move(listener, std::stoi(arguments.at(1)), std::stoi(arguments.at(2)) + n % 2);
   } else if (arguments.at(0) == "measure") {
     measure(listener);
   } else {
+    // More than what stands in the buffers of the sockets on its way, which arrives after a node's death too.
     WaitingList list(headings);
     tell(listener, "list", "", [&] {
-      update_user_inf_list(&list);
+      set_list_webaudit_max(&list, 30'000, "select seq,repeat('x',1500),'','' from seq_1_to_30000");
       return list.GetItemCount();
     });
   }

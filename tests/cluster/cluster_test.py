@@ -121,21 +121,21 @@ class ClusterTest(unittest.TestCase):
             self.assertLessEqual(call.lines, 1, call)
             if call.what == 'new':
                 self.assertEqual(call.result, 0 if call.lines else 1, call)
-            elif call.what == 'count' and not call.lines:
+            elif call.what == 'read' and not call.lines:
                 self.assertEqual(call.result, 1, f'a read sees what was written before it: {call}')
 
     def check_data(self, calls, prefix):
         new = [call for call in calls if call.what == 'new']
-        moves = [call for call in calls if call.what == 'move']
-        done = max(i for i, call in enumerate(moves) if not call.lines)
-        departments = {call.subject for call in moves[done:]}
+        renamed = [call for call in calls if call.what == 'rename']
+        done = max(i for i, call in enumerate(renamed) if not call.lines)
+        names = {call.subject for call in renamed[done:]}
         for node in self.cluster.nodes.values():
             stored = self.on(node, f"SELECT DepName FROM QDsoftdb.QD_sys_DepartMent WHERE DepName LIKE '{prefix}%'")
             self.assertEqual(len(stored), len(set(stored)), f'twice on {node.name}')
             self.assertLessEqual({call.subject for call in new if call.result}, set(stored), f'lost on {node.name}')
             self.assertLessEqual(set(stored), {call.subject for call in new}, f'damaged on {node.name}')
-            self.assertIn(self.on(node, f'SELECT DepNameID FROM QDsoftdb.QD_client_Info WHERE HDID={FIRST_CLIENT}')[0],
-                          departments, node.name)
+            self.assertIn(self.on(node, f'SELECT UserName FROM QDsoftdb.QD_client_Info WHERE HDID={FIRST_CLIENT}')[0],
+                          names, node.name)
 
     def await_other_active(self):
         wait_until(lambda: self.cluster.active() not in (None, self.active.name), 'another node is active')
@@ -197,21 +197,15 @@ class ClusterTest(unittest.TestCase):
             self.cluster.ask_proxy(f'set server consoles/{self.active.name} state ready')
 
     def test_stream_is_cut(self):
-        # More than what stands in the buffers of the sockets on its way, which arrives after the node's death too.
-        self.write_clients(self.active, '长' * 250)
         host = Host(self.cluster.console_dir, 'stream')
         self.addCleanup(host.stop)
         self.assertTrue(host.waits.wait(20))
         sandbox('kill', self.active.name)
         self.await_other_active()
         (call,) = host.stop()
-        self.write_clients(self.cluster.nodes[self.cluster.active()], '')
         self.assertEqual(call.lines, 1)
         self.assertIn('mysql_use_result error:', call.first)
-        self.assertLess(call.result, CLIENTS * 0.9)
-
-    def write_clients(self, node, text):
-        self.on(node, f"UPDATE QDsoftdb.QD_client_Info SET UserName='{text}', PcName='{text}', CliRemark='{text}'")
+        self.assertLess(call.result, 30_000)
 
     def test_writers_on_two_nodes_meet(self):
         settings = (self.cluster.console_dir / 'QDSet.ini').read_bytes()
