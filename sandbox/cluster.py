@@ -70,8 +70,19 @@ class Cluster(Server):
             first.found(anew=not founded)
             self.keep(founded=True)
             missing.remove(first)
+        else:
+            self.restore_majority()
         for node in missing:
             self.start_node(node)
+
+    def restore_majority(self):
+        """Where the others ended too suddenly to tell, those that are left wait for them and answer nobody."""
+        left = [(node, status) for node in self.nodes.values() if (status := node.status())]
+        frozen = any(node.frozen for node in self.nodes.values())  # together they may still be the majority
+        if left and not frozen and not any(status['cluster_status'] == 'Primary' for _, status in left):
+            node, _ = max(left, key=lambda pair: int(pair[1]['last_committed']))
+            node.set_option('pc.bootstrap=yes')
+            node.await_ready()
 
     def start_node(self, node):
         node.join(','.join(other.group_address for other in self.nodes.values()))

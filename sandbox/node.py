@@ -151,7 +151,11 @@ class Node(Server):
 
     def set_isolated(self, isolated):
         """Takes the node off its neighbours, or back; clients still reach it."""
-        self.run_sql(f"SET GLOBAL wsrep_provider_options='gmcast.isolate={int(isolated)}'".encode())
+        self.set_option(f'gmcast.isolate={int(isolated)}')
+
+    def set_option(self, option):
+        """Changes an option of the replication as the node runs."""
+        self.run_sql(f"SET GLOBAL wsrep_provider_options='{option}'".encode())
 
     def forget_data(self):
         if self.running:
