@@ -33,7 +33,8 @@ CONSOLEDB_EXPORT void clienttree_insert_usr(CTreeCtrl* tree, HTREEITEM parent, i
                                             int selectHdid) noexcept;
 
 /// Adds the clients of a department and all departments below it to `*online` and `*total`, whatever the account
-/// may see. Reads QD_client_Info, QD_sys_DepartMent, on the auxiliary connection.
+/// may see. A look-up of clients that fails counts as none and is not logged.
+/// Reads QD_client_Info, QD_sys_DepartMent, on the auxiliary connection.
 CONSOLEDB_EXPORT void get_dep_usr_num(int depId, int* online, int* total) noexcept;
 
 /// Brings client images and department labels of a filled tree up to date. Where several items carry one number,
