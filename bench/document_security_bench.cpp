@@ -42,8 +42,6 @@ void look_up_bare(int policy) {
 
 void PoliciesOfADepartment(benchmark::State& state) {
   make_policies();
-  int bare_trips = 0;
-  int our_trips = 0;
   const auto bare = [] {
     run_bare("Select ID,PolicySortName from SEC_POLICY_M");
     for (int category = 0; category <= categories(); ++category) {
@@ -56,10 +54,7 @@ void PoliciesOfADepartment(benchmark::State& state) {
     CSecPolicyFormView_InitPolicyTree(&tree, department);
     state.counters["items"] = static_cast<double>(tree.GetCount());
   };
-  compare(
-      state, [&] { bare_trips = round_trips_of(bare); }, [&] { our_trips = round_trips_of(ours); });
-  state.counters["bare_trips"] = bare_trips;
-  state.counters["our_trips"] = our_trips;
+  compare_with_trips(state, bare, ours);
 }
 BENCHMARK(PoliciesOfADepartment)->Iterations(pairs())->UseManualTime();
 

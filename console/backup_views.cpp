@@ -2,6 +2,7 @@
 #include "console/catalogue.h"
 #include "console/database.h"
 #include "console/packed.h"
+#include "console/record_reading.h"
 #include "console/record_views.h"
 #include "console/scope.h"
 #include "consoledb/docsec.h"
@@ -47,16 +48,17 @@ void fill_backups(CListCtrl* list, const char* sql) {
 
 /// Backed-up files, asked for and shown as records are.
 const RecordKind& backup_kind() {
-  static const RecordKind kind = {
-      .name = "backups",
-      .title = {"备份文件", "backed-up files"},
-      .module = Right::encryption,
-      .table = "(select ID,UID HDID,FileName,FilePath,Size,Time nTime from sec_file_backup_list)",
-      .values = {"T.Size", packed({"T.FileName", "T.FilePath"})},
-      .columns = {{"file", {"文件", "file"}, ColumnKind::text, "T.FileName"},
-                  {"folder", {"目录", "folder"}, ColumnKind::text, "T.FilePath"},
-                  {"size", {"大小", "size"}}},
-      .fill = fill_backups};
+  static const RecordKind kind = {.name = "backups",
+                                  .title = {"备份文件", "backed-up files"},
+                                  .module = Right::encryption,
+                                  .table = "sec_file_backup_list",
+                                  .values = {"T.Size", packed({"T.FileName", "T.FilePath"})},
+                                  .columns = {{"file", {"文件", "file"}, ColumnKind::text, "T.FileName"},
+                                              {"folder", {"目录", "folder"}, ColumnKind::text, "T.FilePath"},
+                                              {"size", {"大小", "size"}}},
+                                  .fill = fill_backups,
+                                  .client_column = "UID",
+                                  .time_column = "Time"};
   return kind;
 }
 
@@ -116,7 +118,7 @@ std::vector<View> backup_views() {
                  .parameters = record_options(backup_kind())},
        .columns = backup_kind().all_columns(),
        .has_pages = true,
-       .fill = [](const ViewRequest& request, Page& page) { show_asked(backup_kind(), request, page); }},
+       .read = [](const ViewRequest& request) { return read_records(backup_kind(), request); }},
       {.about = {.name = "backup-settings",
                  .title = {"备份哪些文件", "which files of clients are backed up"},
                  .module = Right::encryption,

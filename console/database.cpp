@@ -117,19 +117,21 @@ std::string is_one_of(const std::string& column, const std::vector<int>& numbers
     condition += (begins_list ? "" : ",") + std::to_string(numbers[at]);
   }
   return "(" + condition + "))";
-  Table table_of(const std::vector<FoundRow>& rows, Columns columns) {
-    Table table{.columns = std::move(columns)};
-    for (const FoundRow& row : rows) {
-      Table::Row& added = table.rows.emplace_back(Table::Row{.id = row.key});
-      added.cells.push_back({.text = std::to_string(row.key)});
-      for (const CString& text : row.texts) added.cells.push_back({.text = shown(text)});
-    }
-    return table;
-  }
+}
 
-  int count_rows(const std::string& from, int limit) {
-    const std::string counted = "(select 1 from " + from + " limit " + std::to_string(limit) + ") counted";
-    return get_recordset_count(CString(counted));
+Table table_of(const std::vector<FoundRow>& rows, Columns columns) {
+  Table table{.columns = std::move(columns)};
+  for (const FoundRow& row : rows) {
+    Table::Row& added = table.rows.emplace_back(Table::Row{.id = row.key});
+    added.cells.push_back({.text = std::to_string(row.key)});
+    for (const CString& text : row.texts) added.cells.push_back({.text = shown(text)});
   }
+  return table;
+}
+
+int count_rows(const std::string& from, int limit) {
+  const std::string counted = "(select 1 from " + from + " limit " + std::to_string(limit) + ") counted";
+  return get_recordset_count(CString(counted));
+}
 
 }  // namespace consoledb::console

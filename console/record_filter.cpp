@@ -62,12 +62,11 @@ class Owners {
     if (column == "department" || column == "account") return {};
     const std::string key = kind_.of_accounts ? "ID" : "HDID";
     const std::string owners = kind_.of_accounts ? "QD_sys_AccountMan" : "QD_client_Info";
-    const std::string in_record = kind_.of_accounts ? "AccountID" : "HDID";
     const std::string whose =
         by_name_->comparison == "=" ? "=" + by_name_->value : " like " + pattern_of(by_name_->value);
-    return find_numbers("G.owner", "(select distinct " + in_record + " owner from " + kind_.table + ") G left join " +
-                                       owners + " O on O." + key + "=G.owner where O." + key + " is null and G.owner" +
-                                       whose);
+    return find_numbers("G.owner", "(select distinct " + kind_.owner() + " owner from " + kind_.table +
+                                       " T) G left join " + owners + " O on O." + key + "=G.owner where O." + key +
+                                       " is null and G.owner" + whose);
   }
 
   const RecordKind& kind_;

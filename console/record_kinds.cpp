@@ -234,6 +234,10 @@ const RecordKind& record_kind(const std::string& name) {
   return *found;
 }
 
+std::string client_name(const RecordKind& kind) {
+  return "ifnull(if(C.UserName='',C.PcName,C.UserName)," + kind.owner() + ")";
+}
+
 Columns RecordKind::all_columns() const {
   using enum ColumnKind;
   Columns all = {{"id", {"编号", "number"}, number, "T.ID"}};
@@ -243,18 +247,18 @@ Columns RecordKind::all_columns() const {
     all.push_back({"account_id", {"帐户编号", "account number"}, number, "T.AccountID"});
     all.push_back({"account", {"帐户", "account"}, text, "ifnull(A.Name,'')"});
   } else {
-    all.push_back({"time", {"时间", "time"}, time, "T.nTime"});
-    all.push_back({"hdid", {"终端编号", "HDID"}, number, "T.HDID"});
+    all.push_back({"time", {"时间", "time"}, time, this->time()});
+    all.push_back({"hdid", {"终端编号", "HDID"}, number, owner()});
     all.push_back({"department", {"部门", "department"}, text, "ifnull(D.DepName,'')"});
-    all.push_back({"user", {"用户", "user"}, text, "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID)"});
+    all.push_back({"user", {"用户", "user"}, text, client_name(*this)});
   }
   all.insert(all.end(), columns.begin(), columns.end());
   return all;
 }
 
 std::string find_record(const RecordKind& kind, int id) {
-  const char* name = kind.of_accounts ? "A.Name" : "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID)";
-  const auto rows = find_rows("T.ID", {name, "T.nTime"}, records_in_scope(kind) + " and T.ID=" + std::to_string(id));
+  const std::string name = kind.of_accounts ? "A.Name" : client_name(kind);
+  const auto rows = find_rows("T.ID", {name, kind.time()}, records_in_scope(kind) + " and T.ID=" + std::to_string(id));
   if (rows.empty()) throw Failure(Text{"没有编号为 {} 的记录", "there is no record {}"}.with(id));
   return shown(rows[0].texts[0]) + " " + shown(rows[0].texts[1]);
 }

@@ -28,12 +28,18 @@ struct RecordKind {
   Text changes{};                            ///< what looking at them changes, where it does
   /// The table that the module restricts by a condition behind the query, where it adds one.
   std::string restricted_table{};
+  std::string client_column = "HDID";  ///< of the table
+  std::string time_column = "nTime";
 
   /// What a table of them shows: the record, when, whose it is, and the columns above.
   [[nodiscard]] Columns all_columns() const;
-  /// The column that says whose a record is.
-  [[nodiscard]] std::string owner() const { return of_accounts ? "T.AccountID" : "T.HDID"; }
+  /// The columns that say whose a record is and when it was made.
+  [[nodiscard]] std::string owner() const { return "T." + (of_accounts ? "AccountID" : client_column); }
+  [[nodiscard]] std::string time() const { return "T." + time_column; }
 };
+
+/// The expression for a client's name; of one that is gone, its number.
+std::string client_name(const RecordKind& kind);
 
 std::span<const RecordKind> record_kinds();
 const RecordKind& record_kind(const std::string& name);

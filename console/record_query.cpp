@@ -15,7 +15,7 @@ constexpr std::size_t parts = 4;
 
 std::string whose(const RecordKind& kind) {
   if (kind.of_accounts) return packed({"T.nTime", "T.AccountID", "''", "A.Name"});
-  return packed({"T.nTime", "T.HDID", "D.DepName", "ifnull(if(C.UserName='',C.PcName,C.UserName),T.HDID)"});
+  return packed({kind.time(), kind.owner(), "D.DepName", client_name(kind)});
 }
 
 /// The module restricts some lists by a condition behind the query, over a table of its own.
@@ -42,8 +42,9 @@ Table::Row row_of(const RecordKind& kind, const ui::MemoryList& list, int row) {
 /// The tables beside T that say whose a record is.
 std::string owner_joins(const RecordKind& kind) {
   return kind.of_accounts ? " left join QD_sys_AccountMan A on A.ID=T.AccountID"
-                          : " left join QD_client_Info C on C.HDID=T.HDID left join QD_sys_DepartMent D on "
-                            "D.ID=C.DepNameID";
+                          : " left join QD_client_Info C on C.HDID=" + kind.owner() +
+                                " left join QD_sys_DepartMent D on "
+                                "D.ID=C.DepNameID";
 }
 
 std::string index_name(const RecordKind& kind, RecordIndex index) {
@@ -64,10 +65,11 @@ std::string in_span(const RecordKind& kind, const RecordSpan& span, RecordIndex 
   // that would be a range more for each.
   const auto bound = [&](const RecordKey& key, const std::string& by_time, const std::string& by_id) {
     const std::string time = quoted(key.time);
+    const std::string column = kind.time();
     const std::string id = "T.ID" + by_id + std::to_string(key.id);
     clause += index == RecordIndex::by_time
-                  ? " and (T.nTime" + by_time + time + " or (T.nTime=" + time + " and " + id + "))"
-                  : " and T.nTime" + by_time + "=" + time + " and (T.nTime" + by_time + time + " or " + id + ")";
+                  ? " and (" + column + by_time + time + " or (" + column + "=" + time + " and " + id + "))"
+                  : " and " + column + by_time + "=" + time + " and (" + column + by_time + time + " or " + id + ")";
   };
   if (span.older_than) bound(*span.older_than, "<", "<");
   if (span.down_to) bound(*span.down_to, ">", ">=");
@@ -79,8 +81,10 @@ std::string in_span(const RecordKind& kind, const RecordSpan& span, RecordIndex 
 std::string RecordQuery::found_by(const RecordSpan& span, RecordIndex index, bool anybodys) const {
   std::string from = kind_.table + " T force index (" + index_name(kind_, index) + ") where 1=1";
   if (filter_.owners && !anybodys) from += " and " + is_one_of(kind_.owner(), *filter_.owners);
-  if (!kind_.of_accounts && !filter_.first_time.empty()) from += " and T.nTime>=" + quoted(filter_.first_time);
-  if (!kind_.of_accounts && !filter_.last_time.empty()) from += " and T.nTime<=" + quoted(filter_.last_time);
+  if (!kind_.of_accounts && !filter_.first_time.empty())
+    from += " and " + kind_.time() + ">=" + quoted(filter_.first_time);
+  if (!kind_.of_accounts && !filter_.last_time.empty())
+    from += " and " + kind_.time() + "<=" + quoted(filter_.last_time);
   if (filter_.first_id > 0) from += " and T.ID>=" + std::to_string(filter_.first_id);
   if (filter_.last_id < std::numeric_limits<int>::max()) from += " and T.ID<=" + std::to_string(filter_.last_id);
   return from + in_span(kind_, span, index);
@@ -150,7 +154,7 @@ std::vector<int> RecordQuery::sorted(RecordIndex index, const Column& column, bo
 int RecordQuery::count_anybodys(int limit) const { return count_rows(found_by({}, RecordIndex::by_time, true), limit); }
 
 std::optional<RecordKey> RecordQuery::key_behind(const RecordSpan& span, int rows) const {
-  const auto found = find_rows("T.ID", {"T.nTime"},
+  const auto found = find_rows("T.ID", {kind_.time()},
                                found_by(span, RecordIndex::by_time, true) + " order by " + order() + " limit " +
                                    std::to_string(rows - 1) + ",1");
   if (found.empty()) return std::nullopt;
@@ -158,9 +162,9 @@ std::optional<RecordKey> RecordQuery::key_behind(const RecordSpan& span, int row
 }
 
 std::optional<RecordKey> RecordQuery::oldest() const {
-  const std::string order = kind_.of_accounts ? "T.ID" : "T.nTime,T.ID";
+  const std::string order = kind_.of_accounts ? "T.ID" : kind_.time() + ",T.ID";
   const auto found =
-      find_rows("T.ID", {"T.nTime"}, found_by({}, RecordIndex::by_time, true) + " order by " + order + " limit 1");
+      find_rows("T.ID", {kind_.time()}, found_by({}, RecordIndex::by_time, true) + " order by " + order + " limit 1");
   if (found.empty()) return std::nullopt;
   return RecordKey{.time = kind_.of_accounts ? "" : shown(found[0].texts[0]), .id = found[0].key};
 }

@@ -57,7 +57,7 @@ class RecordQuery {
  private:
   [[nodiscard]] std::string found_by(const RecordSpan& span, RecordIndex index, bool anybodys = false) const;
   [[nodiscard]] std::string chosen(const std::string& numbers) const;
-  [[nodiscard]] std::string order() const { return kind_.of_accounts ? "T.ID desc" : "T.nTime desc,T.ID desc"; }
+  [[nodiscard]] std::string order() const { return kind_.of_accounts ? "T.ID desc" : kind_.time() + " desc,T.ID desc"; }
   [[nodiscard]] std::vector<Table::Row> fill(const std::string& from, int limit) const;
 
   const RecordKind& kind_;
