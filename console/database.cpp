@@ -134,4 +134,6 @@ int count_rows(const std::string& from, int limit) {
   return get_recordset_count(CString(counted));
 }
 
+void execute_text(const std::string& sql) { execute_clear_sql_j0(CString(sql)); }
+
 }  // namespace consoledb::console

@@ -53,4 +53,7 @@ Table table_of(const std::vector<FoundRow>& rows, Columns columns);
 /// How many rows "from FROM" gives, counted up to a limit; 0 where it fails.
 int count_rows(const std::string& from, int limit = 100'000);
 
+/// Runs a statement of the console's that gives nothing.
+void execute_text(const std::string& sql);
+
 }  // namespace consoledb::console

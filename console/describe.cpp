@@ -45,24 +45,6 @@ std::string kind_of(const Parameter& parameter) {
   return "";
 }
 
-const char* name_of(ColumnKind kind) {
-  switch (kind) {
-    case ColumnKind::text:
-      return "text";
-    case ColumnKind::number:
-      return "number";
-    case ColumnKind::time:
-      return "time";
-    case ColumnKind::day:
-      return "day";
-    case ColumnKind::time_of_day:
-      return "time_of_day";
-    case ColumnKind::address:
-      return "address";
-  }
-  return "";
-}
-
 Json describe(const Parameter& parameter, Language language) {
   Json json = {{"name", parameter.name},
                {"help", parameter.help.in(language)},
@@ -111,6 +93,24 @@ Json describe(const Action& action, Language language) {
 }
 
 }  // namespace
+
+const char* name_of(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::text:
+      return "text";
+    case ColumnKind::number:
+      return "number";
+    case ColumnKind::time:
+      return "time";
+    case ColumnKind::day:
+      return "day";
+    case ColumnKind::time_of_day:
+      return "time_of_day";
+    case ColumnKind::address:
+      return "address";
+  }
+  return "";
+}
 
 Json describe(Language language) {
   const Account account = account_at_hand();

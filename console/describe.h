@@ -8,4 +8,7 @@ namespace consoledb::console {
 /// help in a language, parameters with their kinds, ranges and choices, columns, and what is asked.
 Json describe(Language language);
 
+/// How a description names a kind of column.
+const char* name_of(ColumnKind kind);
+
 }  // namespace consoledb::console

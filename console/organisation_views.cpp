@@ -33,6 +33,16 @@ const Columns department_columns = {
     {"clients", {"终端数", "clients"}, ColumnKind::number},
 };
 
+const Columns found_client_columns = {
+    {"hdid", {"终端编号", "HDID"}, ColumnKind::number, "C.HDID"},
+    {"user", {"用户", "user"}, ColumnKind::text, "C.UserName"},
+    {"pc", {"计算机", "PC"}, ColumnKind::text, "C.PcName"},
+    {"address", {"地址", "address"}, ColumnKind::address, "C.IP"},
+    {"state", {"状态", "state"}, ColumnKind::text, "", {{"在线", "online"}, {"离线", "offline"}}},
+    {"department_id", {"部门编号", "department number"}, ColumnKind::number, "C.DepNameID"},
+    {"department", {"部门", "department"}, ColumnKind::text, "D.DepName"},
+};
+
 std::vector<Image> organisation_images() {
   return {{1, "department", {"部门", "department"}},
           {2, "online", {"在线终端", "online client"}, "● "},
@@ -73,6 +83,41 @@ void show_clients(const ViewRequest& request, Page& page) {
     update_user_inf_list_use_filter(&list, CString(clause));
   }
   page.table = table_of(list, client_columns);
+}
+
+/// All of a department; of a search the first ones, since few are looked through.
+void find_clients(const ViewRequest& request, Page& page) {
+  const Arguments& given = request.given;
+  std::string clause = scope_clause("C.DepNameID") + request.conditions;
+  if (given.has("department")) {
+    clause += department_clause("C.DepNameID", given.number("department"), given.has("below"));
+  }
+  if (given.has("text")) {
+    const std::string matches = " like " + pattern_of(given.text("text"));
+    clause += " and (C.UserName" + matches + " or C.PcName" + matches + " or C.IP" + matches + " or D.DepName" +
+              matches + ")";
+  }
+  const bool gives_all = given.has("department") && !given.has("text");
+  Table& table = page.table.emplace(Table{.columns = found_client_columns});
+  int last = 0;
+  for (bool more = true; more;) {
+    const auto rows = find_rows(
+        "C.HDID", {"C.UserName", "C.PcName", "C.IP", "C.Clientstate>0", "C.DepNameID", "ifnull(D.DepName,'')"},
+        "QD_client_Info C left join QD_sys_DepartMent D on D.ID=C.DepNameID where C.HDID>" + std::to_string(last) +
+            clause + " order by C.HDID limit " + std::to_string(most_rows));
+    for (const FoundRow& row : rows) {
+      last = row.key;
+      Table::Row& added = table.rows.emplace_back(Table::Row{.id = row.key});
+      added.cells.push_back({.text = std::to_string(row.key)});
+      for (const CString& text : row.texts) added.cells.push_back({.text = shown(text)});
+      Table::Cell& state = added.cells[4];
+      state.text = state.text == "1" ? "在线" : "离线";
+    }
+    more = rows.size() == most_rows;
+    if (!more || gives_all) continue;
+    page.notes.push_back({"只显示前 1000 台；请缩小范围", "the first 1000 are shown; narrow the search down"});
+    break;
+  }
 }
 
 std::string selected(const ui::MemoryCombo& combo) {
@@ -140,6 +185,14 @@ std::vector<View> organisation_views() {
                  .parameters = {department_option(), below_option()}},
        .columns = client_columns,
        .fill = show_clients},
+      {.about = {.name = "find-clients",
+                 .title = {"按用户、计算机、地址或部门查找终端", "clients by user, PC, address or department"},
+                 .module = Right::maintenance,
+                 .parameters = {department_option(),
+                                below_option(),
+                                {.name = "text", .help = {"其中包含", "it contains this"}, .highest = 255}}},
+       .columns = found_client_columns,
+       .fill = find_clients},
       {.about = {.name = "client",
                  .title = {"一台终端", "one client"},
                  .module = Right::maintenance,

@@ -17,19 +17,19 @@
 namespace consoledb::console {
 namespace {
 
+/// A line of the operation log; the address, where there is one, stands at the end of the object.
+void write_operation(const std::string& action, const std::string& object, const std::string& address) {
+  constexpr int longest = 255;  // characters of the log's column
+  const std::string end = address.empty() ? "" : " [" + address + "]";
+  WriteOpLog(as_value(ui::to_gbk(action)), as_value(ui::to_gbk(beginning_of(object, longest - length_of(end)) + end)));
+}
+
 /// Looks up all that is named, in the account's scope. @throws Failure where one is not there
 void look_up(const Parameters& parameters, const Arguments& given) {
   for (const Parameter& parameter : parameters) {
     if (parameter.kind < Kind::client) continue;
     for (const int number : given.numbers(parameter.name)) find_named(parameter, number);
   }
-}
-
-void write_log(const Action& action, const Arguments& given, const std::string& name) {
-  if (action.log_action.empty()) return;
-  const std::string object = action.log_object ? action.log_object(given, name) : name;
-  constexpr int longest = 255;  // characters of the log's column
-  WriteOpLog(as_value(ui::to_gbk(action.log_action)), as_value(ui::to_gbk(beginning_of(object, longest))));
 }
 
 }  // namespace
@@ -81,7 +81,10 @@ void Session::log_on(const std::string& account, const std::string& password) {
                              account)));
   }
   set_system_last_account(name);  // as it is, not as it stood in the statement
+  if (!address_.empty()) write_operation("登录页面", account, address_);
 }
+
+void Session::log_refused_logon(const std::string& account) const { write_operation("登录失败", account, address_); }
 
 std::unique_ptr<Showing> Session::begin(const View& view, const Given& given, Language language) {
   try {
@@ -218,6 +221,13 @@ Work Session::start(const Action& action, const Given& given) {
   }
 }
 
+/// Where the module has written a line of its own, a second one tells the address.
+void Session::log(const Action& action, const Arguments& given, const std::string& name) const {
+  if (action.log_action.empty() && address_.empty()) return;
+  const std::string object = action.log_object ? action.log_object(given, name) : name;
+  write_operation(action.log_action.empty() ? "操作来源" : action.log_action, object, address_);
+}
+
 bool Session::carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task) {
   desktop_.take_failures();
   desktop_.take_messages();
@@ -236,7 +246,7 @@ bool Session::carry_on(const Action& action, const Arguments& given, Result& res
       } else {
         action.perform(given, result.target);
       }
-      write_log(action, given, result.name);
+      log(action, given, result.name);
     }
   } catch (const Failure& failure) {
     result.failure = failure.text();

@@ -109,6 +109,11 @@ class Session {
   static void read_without_logon();
   /// @throws Failure where no account has this name and password
   void log_on(const std::string& account, const std::string& password);
+  /// A line of the operation log, of no account, about a logon that was refused.
+  void log_refused_logon(const std::string& account) const;
+
+  /// The address of the person's own machine, where that is another one: it then stands in the operation log.
+  void come_from(const std::string& address) { address_ = address; }
 
   /// @throws Failure where the account may not, where something that was named is not there, or where the view cannot
   /// be shown at all
@@ -126,7 +131,10 @@ class Session {
   /// Does an action to a target, or the next step of it. @return whether it takes further steps
   bool carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task);
 
+  void log(const Action& action, const Arguments& given, const std::string& name) const;
+
   ListeningDesktop& desktop_;
+  std::string address_;
 };
 
 }  // namespace consoledb::console

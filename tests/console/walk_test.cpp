@@ -39,6 +39,7 @@ const std::map<std::string, Given>& examples() {
         {"tree", {}},
         {"departments", {}},
         {"clients", {{"department", department}, {"below", below}, {"where", {"user~side"}}}},
+        {"find-clients", {{"department", department}, {"below", below}, {"text", {"side"}}}},
         {"client", {{"client", client}}},
         {"online", {}},
         {"self", {}},
