@@ -10,6 +10,7 @@ namespace asio = boost::asio;
 namespace {
 
 constexpr std::size_t largest_json = 1U << 20;
+constexpr std::size_t largest_logon = 2U << 10;
 constexpr std::size_t largest_upload = 64U << 20;
 constexpr int deepest_json = 5;
 
@@ -57,7 +58,10 @@ std::optional<Answer> Requests::refusal(const Head& head, Intake& intake) {
   if (head.content_type != (is_upload ? "application/octet-stream" : "application/json")) {
     return failure(415, "another content type was expected", "内容类型不符");
   }
-  if (path == "/api/logon") return std::nullopt;
+  if (path == "/api/logon") {
+    intake.most_bytes = largest_logon;
+    return std::nullopt;
+  }
   Answer why_not;
   const SessionPointer session = sessions_.find(gate_.session_of(head), why_not);
   if (!session) return why_not;

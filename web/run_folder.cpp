@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t id_bytes = 16;
-constexpr std::size_t most_files = 20;
+constexpr std::size_t most_files = 5;
 constexpr auto kept_for = std::chrono::minutes(10);
 
 void make_private(const fs::path& folder) {

@@ -41,7 +41,7 @@ class RunFolder {
   std::filesystem::path new_upload(const std::string& name);
   /// The file that was made under an ID.
   [[nodiscard]] std::optional<std::filesystem::path> made(const std::string& id) const;
-  /// Removes what is older than ten minutes, and of the rest the oldest beyond twenty.
+  /// Removes what is older than ten minutes, and of the rest the oldest beyond five of each kind.
   void remove_old() const;
 
  private:

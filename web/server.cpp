@@ -143,7 +143,7 @@ class Connection {
     Requests::Intake intake;
     if (const auto refused = requests_.refusal(head, intake)) {
       // A body that nobody wants is not read; without one the connection goes on.
-      if (parser.is_done()) co_return co_await send(*refused, parser.keep_alive());
+      if (parser.is_done() && head.method != "HEAD") co_return co_await send(*refused, parser.keep_alive());
       co_return co_await refuse(*refused);
     }
     const auto length = parser.content_length();

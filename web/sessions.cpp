@@ -110,7 +110,7 @@ asio::awaitable<Answer> Sessions::log_on(const Json& asked, const std::string& a
   session->account = Json::parse(reply.body);
   session->account["token"] = session->token;
   sessions_[session->id] = session;
-  log("logon: " + quoted(account) + " from " + address);
+  log("logon: " + quoted(account) + " from " + address + ", worker " + std::to_string(session->worker.process()));
   co_return Answer{.body = session->account.dump()};
 }
 
@@ -127,10 +127,10 @@ asio::awaitable<Answer> Sessions::ask_in_turn(SessionPointer session, const Json
   WorkerProcess::Reply reply;
   try {
     const bool is_check = asked["op"] == "check";
-    session->shows = asked["op"] == "show";
+    session->reads = asked["op"] == "show" || asked["op"] == "form";
     reply =
         co_await session->worker.ask(asked.dump(), is_check ? std::chrono::seconds(longest_check) : longest_request);
-    session->shows = false;
+    session->reads = false;
   } catch (const WorkerProcess::Gone&) {
     end(*session, "worker");
     co_return ended_answer(session->ended);
@@ -155,7 +155,7 @@ asio::awaitable<Answer> Sessions::ask(SessionPointer session, Json asked) {
 
 asio::awaitable<Answer> Sessions::break_off(SessionPointer session) {
   const auto turn = session->breaks.take_at_once();
-  if (!turn || !session->shows) co_return Answer{};
+  if (!turn || !session->reads) co_return Answer{};
   Session other(io_, settings_, folders_);
   const auto reply = co_await other.worker.ask(break_line(session->worker.connection()), longest_logon);
   co_return Answer{.status = reply.status, .body = reply.body};
@@ -164,7 +164,7 @@ asio::awaitable<Answer> Sessions::break_off(SessionPointer session) {
 void Sessions::end(Session& session, const std::string& why) {
   if (!session.ended.empty()) return;
   session.ended = why;
-  session.worker.end();
+  session.worker.end(session.reads);
   log("session of " + quoted(session.account.value("account", "")) + " ended: " + why);
   constexpr auto remembered_for = 24h;
   const auto now = Clock::now();

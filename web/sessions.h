@@ -30,7 +30,7 @@ struct Session {
   WorkerProcess worker;
   Turns turns{1, 16};
   Turns breaks{1, 1};  ///< while a view is being broken off, the next request waits
-  bool shows = false;  ///< a view is being shown
+  bool reads = false;  ///< what is under way changes nothing
   std::chrono::steady_clock::time_point last_used = std::chrono::steady_clock::now();
   std::string ended;  ///< why, once it has
 };
@@ -47,7 +47,7 @@ class Sessions {
   SessionPointer find(const std::string& id, Answer& why_not);
   /// Asks the worker, behind what it was asked before.
   boost::asio::awaitable<Answer> ask(SessionPointer session, Json asked);
-  /// Breaks off the view that is being shown.
+  /// Breaks off a view or a form that is being read.
   boost::asio::awaitable<Answer> break_off(SessionPointer session);
   void end(Session& session, const std::string& why);
 

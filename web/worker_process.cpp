@@ -85,8 +85,8 @@ WorkerProcess::WorkerProcess(asio::io_context& io, const std::filesystem::path& 
   running().insert(process_);
 }
 
-void WorkerProcess::end() {
-  if (busy_) kill();
+void WorkerProcess::end(bool at_once) {
+  if (at_once) kill();
   boost::system::error_code ignored;
   socket_.shutdown(asio::socket_base::shutdown_both, ignored);
 }
@@ -96,7 +96,6 @@ void WorkerProcess::kill() const {
 }
 
 asio::awaitable<WorkerProcess::Reply> WorkerProcess::ask(const std::string& line, std::chrono::seconds limit) {
-  busy_ = true;
   asio::steady_timer timer(co_await asio::this_coro::executor, limit);
   // The timer may have run out just as the reply came, and its handler is called afterwards.
   const auto waits = std::make_shared<bool>(true);
@@ -112,7 +111,6 @@ asio::awaitable<WorkerProcess::Reply> WorkerProcess::ask(const std::string& line
     received_.erase(0, length);
     received_.shrink_to_fit();
     connection_ = reply.connection;
-    busy_ = false;
     co_return reply;
   } catch (const boost::system::system_error&) {
     throw Gone();

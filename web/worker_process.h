@@ -28,17 +28,16 @@ class WorkerProcess {
   WorkerProcess(boost::asio::io_context& io, const std::filesystem::path& program, const std::filesystem::path& folder);
   WorkerProcess(const WorkerProcess&) = delete;
   WorkerProcess& operator=(const WorkerProcess&) = delete;
-  ~WorkerProcess() { end(); }
+  ~WorkerProcess() { end(false); }
 
-  /// A worker that has nothing under way ends by itself, another is killed.
-  void end();
+  /// It ends by itself behind what is under way, such as a change; or at once.
+  void end(bool at_once);
 
   /// @throws Gone where it ends meanwhile, or where it takes so long that it is killed
   boost::asio::awaitable<Reply> ask(const std::string& line, std::chrono::seconds limit);
   /// Its connection to the database, as of the last reply.
   [[nodiscard]] unsigned long connection() const { return connection_; }
-  /// Whether it is being asked.
-  [[nodiscard]] bool is_busy() const { return busy_; }
+  [[nodiscard]] pid_t process() const { return process_; }
 
   /// Takes the ends of processes for as long as the server runs.
   static boost::asio::awaitable<void> reap();
@@ -48,7 +47,6 @@ class WorkerProcess {
 
   boost::asio::local::stream_protocol::socket socket_;
   pid_t process_ = 0;
-  bool busy_ = false;
   unsigned long connection_ = 0;
   std::string received_;
 };

@@ -1,5 +1,7 @@
 #include "web/worker/worker.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -35,6 +37,7 @@ const Action& action_of(const Json& asked) {
 }
 
 constexpr std::size_t id_digits = 32;
+constexpr std::size_t most_values = 5000;
 
 std::string new_id() {
   std::random_device random;
@@ -72,14 +75,15 @@ unsigned status_of(Failure::Kind kind) {
 }  // namespace
 
 void WorkerDesktop::hear_log_line(const char* line) {
-  std::clog << ("worker: " + shown(CString(line)) + "\n") << std::flush;
+  std::clog << ("worker " + std::to_string(getpid()) + ": " + shown(CString(line)) + "\n") << std::flush;
   ListeningDesktop::hear_log_line(line);
 }
 
 unsigned long Worker::connection() { return get_global_initdb()->mainDb.thread_id; }
 
-Language Worker::language_of(const Json& asked) const {
-  return asked.value("language", "en") == "zh" ? Language::chinese : Language::english;
+Language Worker::language_of(const Json& asked) {
+  const auto language = asked.find("language");
+  return language != asked.end() && *language == "zh" ? Language::chinese : Language::english;
 }
 
 Reply Worker::answer(const Json& asked) {
@@ -91,9 +95,13 @@ Reply Worker::answer(const Json& asked) {
   } catch (const Failure& failure) {
     return {.status = status_of(failure.kind()),
             .body = {{"failure", printable(failure.text().in(language_of(asked)))}}};
-  } catch (const Json::exception&) {  // something is missing, or of another type
-    return {.status = 400,
-            .body = {{"failure", Text{"无法理解请求", "the request is not understood"}.in(Language::english)}}};
+  } catch (const Json::exception&) {  // something is missing or of another type
+    const Text text = {"无法理解请求", "the request is not understood"};
+    return {.status = 400, .body = {{"failure", text.in(language_of(asked))}}};
+  } catch (const std::exception& error) {
+    std::clog << ("worker " + std::to_string(getpid()) + ": " + printable(error.what()) + "\n") << std::flush;
+    const Text text = {"请求失败，见服务器日志", "the request failed; the server's log tells more"};
+    return {.status = 422, .body = {{"failure", text.in(language_of(asked))}}};
   }
 }
 
@@ -158,6 +166,9 @@ Given Worker::given_in(const Json& asked, const Parameters& parameters) {
     std::vector<std::string>& texts = given[name] = values.get<std::vector<std::string>>();
     const auto parameter = std::ranges::find(parameters, name, &Parameter::name);
     if (parameter == parameters.end()) continue;
+    if (texts.size() > most_values) {
+      wrong(Text{"{}：一次最多 {} 个", "{}: {} at once at most"}.with(name).with(static_cast<long long>(most_values)));
+    }
     for (std::string& text : texts) {
       if (parameter->kind == Kind::file_to_read) text = uploaded(text).string();
       if (parameter->kind != Kind::file_to_write) continue;

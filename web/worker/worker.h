@@ -47,7 +47,7 @@ class Worker {
   console::Given given_in(const Json& asked, const console::Parameters& parameters);
   /// Those of the files that were to be made that are there.
   Json files_made() const;
-  [[nodiscard]] console::Language language_of(const Json& asked) const;
+  static console::Language language_of(const Json& asked);
   /// Ends the session where the account is no longer as it was at logon. @throws AccountChanged
   void require_same_account();
 
