@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "web/sessions.h"
+
 namespace consoledb::web {
 
 namespace asio = boost::asio;
@@ -76,7 +78,8 @@ std::optional<Answer> Requests::refusal(const Head& head, Intake& intake) {
   return std::nullopt;
 }
 
-asio::awaitable<Answer> Requests::log_on(const Head& head, const Json& asked) {
+asio::awaitable<Answer> Requests::log_on(const Head& head, const std::string& body) {
+  const Json asked = parsed(body);
   SessionPointer session;
   Answer answer = co_await sessions_.log_on(asked, gate_.address_of(head), session);
   if (!session) co_return answer;
@@ -103,8 +106,8 @@ asio::awaitable<Answer> Requests::answer(const Head& head, const std::string& bo
     co_return path.starts_with("/api/file/") ? file_of(head) : page_files_.find(path);
   }
   try {
+    if (path == "/api/logon") co_return co_await log_on(head, body);
     Json asked = intake.file.empty() ? parsed(body) : Json::object();
-    if (path == "/api/logon") co_return co_await log_on(head, asked);
     Answer why_not;
     const SessionPointer session = sessions_.find(gate_.session_of(head), why_not);
     if (!session) co_return why_not;

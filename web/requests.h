@@ -5,9 +5,10 @@
 #include <string>
 
 #include "web/page_files.h"
-#include "web/sessions.h"
 
 namespace consoledb::web {
+
+class Sessions;
 
 /// Every request of a browser, whatever carries it.
 class Requests {
@@ -26,7 +27,7 @@ class Requests {
   boost::asio::awaitable<Answer> answer(const Head& head, const std::string& body, const Intake& intake);
 
  private:
-  boost::asio::awaitable<Answer> log_on(const Head& head, const Json& asked);
+  boost::asio::awaitable<Answer> log_on(const Head& head, const std::string& body);
   Answer file_of(const Head& head);
 
   Gate gate_;
