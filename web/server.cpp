@@ -28,7 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::uint32_t longest_header = 16U << 10;
-constexpr auto for_a_header = 15s;
+constexpr auto for_a_header = 10s;
 constexpr auto between_requests = 75s;
 constexpr auto for_a_body = 30s;
 constexpr auto for_an_upload = 300s;
