@@ -120,7 +120,8 @@ asio::awaitable<Answer> Requests::answer(const Head& head, const std::string& bo
       sessions_.end(*session, "logoff");
       co_return Answer{.cookie = gate_.cookie_of(head, "")};
     }
-    if (name == "stop" && !asked.contains("work")) co_return co_await sessions_.break_off(session);
+    if (name == "stop" && !asked.contains("work") && !asked.contains("showing"))
+      co_return co_await sessions_.break_off(session);
     if (std::ranges::find(asked_of_workers, name) == asked_of_workers.end()) {
       co_return failure(404, "there is no such request", "没有此请求");
     }

@@ -28,6 +28,16 @@ bool is_id(const std::string& text) {
   return text.size() == 2 * id_bytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+/// When something in the folder was written last.
+fs::file_time_type last_written(const fs::path& folder) {
+  std::error_code none;
+  fs::file_time_type last = fs::last_write_time(folder, none);
+  for (const fs::directory_entry& file : fs::directory_iterator(folder, none)) {
+    last = std::max(last, file.last_write_time(none));
+  }
+  return last;
+}
+
 /// A name that means nothing to a file system or to the module.
 std::string harmless(const std::string& name) {
   constexpr std::size_t longest = 100;
@@ -102,13 +112,15 @@ std::optional<fs::path> RunFolder::made(const std::string& id) const {
 
 void RunFolder::remove_old() const {
   for (const char* kind : {"in", "out"}) {
-    std::vector<fs::directory_entry> all;
+    std::vector<std::pair<fs::file_time_type, fs::path>> all;
     std::error_code none;
-    for (const fs::directory_entry& one : fs::directory_iterator(folder_ / kind, none)) all.push_back(one);
-    std::ranges::sort(all, std::greater(), [&](const fs::directory_entry& one) { return one.last_write_time(none); });
+    for (const fs::directory_entry& one : fs::directory_iterator(folder_ / kind, none)) {
+      all.emplace_back(last_written(one.path()), one.path());
+    }
+    std::ranges::sort(all, std::greater());
     const auto oldest = fs::file_time_type::clock::now() - kept_for;
     for (std::size_t at = 0; at < all.size(); ++at) {
-      if (at >= most_files || all[at].last_write_time(none) < oldest) fs::remove_all(all[at], none);
+      if (at >= most_files || all[at].first < oldest) fs::remove_all(all[at].second, none);
     }
   }
 }

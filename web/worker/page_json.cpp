@@ -87,6 +87,7 @@ Json to_json(const Form& form, Language language) {
 
 Json to_json(const Result& result, Language language) {
   Json json = {{"target", result.target}, {"name", result.name}, {"done", result.done}};
+  if (!result.told.empty()) json["told"] = printable(result.told.in(language));
   if (!result.failure.empty()) json["failure"] = printable(result.failure.in(language));
   return json;
 }

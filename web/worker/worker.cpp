@@ -5,30 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <random>
-#include <system_error>
 
 #include "console/account_state.h"
 #include "console/border.h"
 #include "console/database.h"
 #include "console/describe.h"
-#include "consoledb/audit.h"
 #include "consoledb/session.h"
 
 namespace consoledb::web {
 
-namespace fs = std::filesystem;
 using namespace console;
 
 namespace {
 
 struct AccountChanged {};
-
-const View& view_of(const Json& asked) {
-  const std::string name = asked.at("view").get<std::string>();
-  if (const View* view = find_view(name)) return *view;
-  wrong(Text{"没有视图“{}”", "there is no view \"{}\""}.with(printable(name)));
-}
 
 const Action& action_of(const Json& asked) {
   const std::string name = asked.at("action").get<std::string>();
@@ -36,35 +26,28 @@ const Action& action_of(const Json& asked) {
   wrong(Text{"没有操作“{}”", "there is no action \"{}\""}.with(printable(name)));
 }
 
-constexpr std::size_t id_digits = 32;
-constexpr std::size_t most_values = 5000;
+constexpr std::size_t most_jobs = 4;
+constexpr auto longest_step = std::chrono::milliseconds(250);
 
-std::string new_id() {
-  std::random_device random;
-  constexpr const char* digits = "0123456789abcdef";
-  std::string id;
-  while (id.size() < id_digits) id += digits[random() & 15];
-  return id;
+Language language_of(const Json& asked) {
+  const auto language = asked.find("language");
+  return language != asked.end() && *language == "zh" ? Language::chinese : Language::english;
 }
 
-/// The file that was uploaded under an ID.
-fs::path uploaded(const std::string& id) {
-  const bool is_id = id.size() == id_digits && id.find_first_not_of("0123456789abcdef") == std::string::npos;
-  std::error_code none;
-  if (is_id) {
-    for (const fs::directory_entry& file : fs::directory_iterator(fs::path("in") / id, none)) return fs::absolute(file);
-  }
-  wrong({"没有此上传文件", "there is no such upload any more"});
+/// Steps until it is done, or for a moment. @return whether there is more
+template <class Stepped>
+bool step_for_a_moment(Stepped& stepped) {
+  const auto begin = std::chrono::steady_clock::now();
+  bool more = true;
+  while (more && std::chrono::steady_clock::now() - begin < longest_step) more = stepped.step();
+  return more;
 }
 
-/// The name of a file that is made: its ending counts, the browser gives it the name that the person sees.
-std::string name_of_made(const std::string& wanted) {
-  const std::string ending = fs::path(wanted).extension().string();
-  const bool is_plain = std::ranges::all_of(ending, [](char c) {
-    return c == '.' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  });
-  constexpr std::size_t longest = 10;
-  return "file" + (is_plain && ending.size() <= longest ? ending : "");
+Json to_json(const Progress& progress, Language language) {
+  Json json = {{"rows", progress.rows}};
+  if (progress.percent) json["percent"] = *progress.percent;
+  if (!progress.at.empty()) json["at"] = printable(progress.at.in(language));
+  return json;
 }
 
 unsigned status_of(Failure::Kind kind) {
@@ -80,11 +63,6 @@ void WorkerDesktop::hear_log_line(const char* line) {
 }
 
 unsigned long Worker::connection() { return get_global_initdb()->mainDb.thread_id; }
-
-Language Worker::language_of(const Json& asked) {
-  const auto language = asked.find("language");
-  return language != asked.end() && *language == "zh" ? Language::chinese : Language::english;
-}
 
 Reply Worker::answer(const Json& asked) {
   try {
@@ -118,7 +96,8 @@ Reply Worker::dispatch(const Json& asked) {
   if (op == "show") return show(asked);
   if (op == "form") return form(asked);
   if (op == "start") return start(asked);
-  return step(asked, op == "step");
+  if (op == "step") return step(asked);
+  return stop(asked);
 }
 
 Reply Worker::log_on(const Json& asked) {
@@ -157,83 +136,112 @@ void Worker::require_same_account() {
   if (state != account_at_logon_) throw AccountChanged();
 }
 
-Given Worker::given_in(const Json& asked, const Parameters& parameters) {
-  to_be_made_.clear();
-  Given given;
-  if (!asked.contains("given")) return given;
-  if (!asked["given"].is_object()) wrong({"无法理解请求", "the request is not understood"});
-  for (const auto& [name, values] : asked["given"].items()) {
-    std::vector<std::string>& texts = given[name] = values.get<std::vector<std::string>>();
-    const auto parameter = std::ranges::find(parameters, name, &Parameter::name);
-    if (parameter == parameters.end()) continue;
-    if (texts.size() > most_values) {
-      wrong(Text{"{}：一次最多 {} 个", "{}: {} at once at most"}.with(name).with(static_cast<long long>(most_values)));
-    }
-    for (std::string& text : texts) {
-      if (parameter->kind == Kind::file_to_read) text = uploaded(text).string();
-      if (parameter->kind != Kind::file_to_write) continue;
-      MadeFile& made = to_be_made_.emplace_back(MadeFile{.parameter = name, .id = new_id()});
-      made.path = fs::absolute("out") / made.id / name_of_made(text);
-      fs::create_directory(made.path.parent_path());
-      text = made.path.string();
-    }
-  }
-  return given;
+Worker::Job& Worker::begin_job() {
+  if (jobs_.size() >= most_jobs) jobs_.pop_front();
+  return jobs_.emplace_back(Job{.number = ++last_job_});
 }
 
-Json Worker::files_made() const {
-  Json all = Json::array();
-  for (const MadeFile& made : to_be_made_) {
-    std::error_code none;
-    const auto size = fs::file_size(made.path, none);
-    if (!none) all.push_back({{"parameter", made.parameter}, {"file", made.id}, {"size", size}});
-  }
-  return all;
+Worker::Job& Worker::job_of(const Json& asked, const char* kind) {
+  const auto job = std::ranges::find(jobs_, asked.at(kind).get<int>(), &Job::number);
+  if (job == jobs_.end()) throw Failure(Text{"已不在进行", "this is no longer under way"});
+  return *job;
 }
 
 Reply Worker::show(const Json& asked) {
-  const View& view = view_of(asked);
-  if (!view.changes.empty()) require_same_account();
-  const Given given = given_in(asked, view.all_parameters());
-  Reply reply{.body = to_json(session_->show(view, given, language_of(asked)), language_of(asked))};
-  if (!to_be_made_.empty()) reply.body["files"] = files_made();
-  return reply;
+  const std::string name = asked.at("view").get<std::string>();
+  const View* view = find_view(name);
+  if (view == nullptr) wrong(Text{"没有视图“{}”", "there is no view \"{}\""}.with(printable(name)));
+  if (!view->changes.empty()) require_same_account();
+  GivenFiles files;
+  const Given given = files.take(asked, view->all_parameters());
+  auto showing = session_->begin(*view, given, language_of(asked));
+  Job& job = begin_job();
+  job.files = std::move(files);
+  job.showing = std::move(showing);
+  return go_on_showing(job, language_of(asked));
+}
+
+Reply Worker::go_on_showing(Job& job, Language language) {
+  const int number = job.number;
+  const auto end = [&] { std::erase_if(jobs_, [&](const Job& one) { return one.number == number; }); };
+  try {
+    if (step_for_a_moment(*job.showing)) {
+      return {.body = {{"showing", number}, {"progress", to_json(job.showing->progress(), language)}}};
+    }
+    Reply reply{.body = to_json(job.showing->take(), language)};
+    if (job.files.are_any()) reply.body["files"] = job.files.made();
+    end();
+    return reply;
+  } catch (...) {
+    end();
+    throw;
+  }
 }
 
 Reply Worker::form(const Json& asked) {
   const Action& action = action_of(asked);
-  return {.body = to_json(session_->form(action, given_in(asked, action.about.parameters)), language_of(asked))};
+  GivenFiles files;
+  const Given given = files.take(asked, action.about.parameters);
+  return {.body = to_json(session_->form(action, given), language_of(asked))};
 }
 
 Reply Worker::start(const Json& asked) {
   const Action& action = action_of(asked);
   require_same_account();
-  work_.reset();
-  work_.emplace(session_->start(action, given_in(asked, action.about.parameters)));
-  return {.body = {{"work", ++work_number_}, {"total", work_->total()}}};
+  GivenFiles files;
+  auto work = session_->start(action, files.take(asked, action.about.parameters));
+  Job& job = begin_job();
+  job.files = std::move(files);
+  job.work.emplace(std::move(work));
+  return {.body = {{"work", job.number}, {"total", job.work->total()}}};
 }
 
-Reply Worker::step(const Json& asked, bool goes_on) {
-  if (!work_ || asked.at("work").get<int>() != work_number_) {
-    throw Failure(Text{"此操作已不在进行", "this action is no longer under way"});
-  }
-  const auto from = asked.value("from", std::size_t{0});
-  constexpr auto longest = std::chrono::milliseconds(250);
-  const auto begin = std::chrono::steady_clock::now();
-  bool more = work_->results().size() < work_->total();
-  if (goes_on && more) {
-    require_same_account();
-    while (more && std::chrono::steady_clock::now() - begin < longest) more = work_->step();
-  }
-  Reply reply{.body = {{"work", work_number_},
-                       {"total", work_->total()},
-                       {"done", work_->results().size()},
-                       {"more", more && goes_on},
+Reply Worker::state_of(const Job& job, const Json& asked, bool more) {
+  const Language language = language_of(asked);
+  const std::vector<Result>& results = job.work->results();
+  Reply reply{.body = {{"work", job.number},
+                       {"total", job.work->total()},
+                       {"done", results.size()},
+                       {"more", more},
                        {"results", Json::array()}}};
-  for (std::size_t at = from; at < work_->results().size(); ++at) {
-    reply.body["results"].push_back(to_json(work_->results()[at], language_of(asked)));
+  for (std::size_t at = asked.value("from", std::size_t{0}); at < results.size(); ++at) {
+    reply.body["results"].push_back(to_json(results[at], language));
   }
-  if (!more && !to_be_made_.empty()) reply.body["files"] = files_made();
+  if (const auto progress = job.work->progress()) reply.body["progress"] = to_json(*progress, language);
+  if (!more && job.files.are_any()) reply.body["files"] = job.files.made();
+  return reply;
+}
+
+Reply Worker::step(const Json& asked) {
+  if (asked.contains("showing")) {
+    Job& job = job_of(asked, "showing");
+    if (!job.showing) throw Failure(Text{"已不在进行", "this is no longer under way"});
+    return go_on_showing(job, language_of(asked));
+  }
+  Job& job = job_of(asked, "work");
+  if (!job.work) throw Failure(Text{"已不在进行", "this is no longer under way"});
+  bool more = job.work->results().size() < job.work->total();
+  if (more) {
+    require_same_account();
+    more = step_for_a_moment(*job.work);
+  }
+  return state_of(job, asked, more);
+}
+
+/// What is not stepped on is stopped; what was found or done so far is told.
+Reply Worker::stop(const Json& asked) {
+  const bool is_showing = asked.contains("showing");
+  Job& job = job_of(asked, is_showing ? "showing" : "work");
+  Reply reply;
+  if (is_showing && job.showing) {
+    reply.body = to_json(job.showing->take(), language_of(asked));
+  } else if (!is_showing && job.work) {
+    reply = state_of(job, asked, false);
+  } else {
+    throw Failure(Text{"已不在进行", "this is no longer under way"});
+  }
+  const int number = job.number;
+  std::erase_if(jobs_, [&](const Job& one) { return one.number == number; });
   return reply;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include <list>
 #include <memory>
 #include <optional>
 
+#include "web/worker/given.h"
 #include "web/worker/page_json.h"
 
 namespace consoledb::web {
@@ -29,34 +30,36 @@ class Worker {
   [[nodiscard]] static unsigned long connection();
 
  private:
+  /// A view or an action under way: it goes on as long as the browser asks.
+  struct Job {
+    int number;
+    GivenFiles files{};
+    std::unique_ptr<console::Showing> showing{};
+    std::optional<console::Work> work{};
+  };
+
   Reply dispatch(const Json& asked);
   Reply log_on(const Json& asked);
   Reply break_off(const Json& asked);
   Reply show(const Json& asked);
   Reply form(const Json& asked);
   Reply start(const Json& asked);
-  Reply step(const Json& asked, bool goes_on);
-
-  /// A parameter of a request, by the file's ID and name.
-  struct MadeFile {
-    std::string parameter;
-    std::string id;
-    std::filesystem::path path{};
-  };
-  /// What was given, with paths in place of the names of files.
-  console::Given given_in(const Json& asked, const console::Parameters& parameters);
-  /// Those of the files that were to be made that are there.
-  Json files_made() const;
-  static console::Language language_of(const Json& asked);
+  Reply step(const Json& asked);
+  Reply stop(const Json& asked);
+  Reply go_on_showing(Job& job, console::Language language);
+  /// A new job; the oldest of several is given up, since its page may be gone.
+  Job& begin_job();
+  /// @throws Failure where it is over
+  Job& job_of(const Json& asked, const char* kind);
+  static Reply state_of(const Job& job, const Json& asked, bool more);
   /// Ends the session where the account is no longer as it was at logon. @throws AccountChanged
   void require_same_account();
 
   WorkerDesktop desktop_;
   std::optional<console::Session> session_;
   std::string account_at_logon_;
-  std::optional<console::Work> work_;
-  int work_number_ = 0;
-  std::vector<MadeFile> to_be_made_;
+  std::list<Job> jobs_;
+  int last_job_ = 0;
 };
 
 }  // namespace consoledb::web
