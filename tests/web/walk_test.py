@@ -96,11 +96,14 @@ class Walk(unittest.TestCase):
     def try_actions(self, root, walker):
         for name, action in root.actions.items():
             with self.subTest(action=name):
-                given = root.example(action)
                 if name not in walker.actions:
                     for request in ('form', 'start'):
-                        self.assertEqual(403, walker.browser.post(request, {'action': name, 'given': given})[0])
+                        self.assertEqual(403, walker.browser.post(request, {'action': name})[0])
                     continue
+                # What it names of others' is what it may not have; an upload is its own.
+                own = {one['name'] for one in action['parameters'] if one['kind'] == 'file_to_read'}
+                given = {key: walker.example(action)[key] if key in own else value
+                         for key, value in root.example(action).items()}
                 for request in ('form', 'start'):
                     self.name_what_is_outside(root, walker, request, 'action', action, given)
 
@@ -109,13 +112,16 @@ class Walk(unittest.TestCase):
             with self.subTest(action=name):
                 root.seen.clear()
                 given = root.example(action)
-                status, form = root.browser.post('form', {'action': name, 'given': given})
-                self.assertIn(status, (200, 400, 422), form)
+                formed, form = root.browser.post('form', {'action': name, 'given': given})
+                self.assertIn(formed, (200, 400, 422), form)
                 status, answer = root.browser.do(name, **{key.replace('-', '_'): value for key, value in given.items()})
                 self.assertIn(status, (200, 400, 422), answer)
                 if status == 200:
                     self.assertEqual((False, answer['total']), (answer['more'], len(answer['results'])))
-                    self.assertEqual(action['asks'], bool(form['confirmations']))
+                    if formed == 200:
+                        self.assertEqual(action['asks'], bool(form['confirmations']))
+                    else:  # what cannot be asked about is not done either
+                        self.assertEqual([False], [result['done'] for result in answer['results']])
         self.assertEqual(200, root.browser.show('self')[0])
 
 
