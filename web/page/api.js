@@ -1,0 +1,65 @@
+// The requests to the server. Who asks is in the cookie; the token goes with each request.
+import {language} from './texts.js';
+
+/** An answer that was no success: in words for the user, with what the server said of it. */
+export class Failure extends Error {
+  constructor(text, {status = 0, ended = '', seconds = 0} = {}) {
+    super(text);
+    Object.assign(this, {status, ended, seconds});
+  }
+  get isUnreachable() { return this.status === 0; }
+  get isEnded() { return this.status === 401; }
+}
+
+let token = '';
+let onEnd = () => {};
+
+/** @param told what is done where the session has ended: it gets the failure */
+export function whenEnded(told) { onEnd = told; }
+
+async function post(path, body, type, signal) {
+  const headers = {'Content-Type': type};
+  if (token) headers['X-Consoledb-Token'] = token;
+  let answer;
+  let read = {};
+  try {
+    answer = await fetch(path, {method: 'POST', headers, body, signal});
+    read = await answer.json();
+  } catch (failure) {
+    if (failure.name === 'AbortError') throw failure;
+    if (!answer) throw new Failure('');
+  }
+  if (answer.ok) return read;
+  const failure = new Failure(read.failure || `${answer.status} ${answer.statusText}`,
+    {status: answer.status, ended: read.ended, seconds: read.seconds});
+  if (failure.isEnded && token) {
+    token = '';
+    onEnd(failure);
+  }
+  throw failure;
+}
+
+const ask = (path, body = {}, signal = undefined) =>
+  post(`/api/${path}`, JSON.stringify({language: language(), ...body}), 'application/json', signal);
+
+async function opened(path, body) {
+  const session = await ask(path, body);
+  token = session.token;
+  return session;
+}
+
+export const logOn = (account, password) => opened('logon', {account, password});
+export const session = () => opened('session');
+export async function logOff() {
+  await ask('logoff');
+  token = '';
+}
+export const describe = () => ask('describe');
+export const show = (view, given = {}, signal = undefined) => ask('show', {view, given}, signal);
+export const form = (action, given) => ask('form', {action, given});
+export const start = (action, given) => ask('start', {action, given});
+export const step = (work, from) => ask('step', {work, from});
+export const stop = (work, from) => ask('stop', work === undefined ? {} : {work, from});
+export const upload = async (file) =>
+  (await post(`/api/upload?name=${encodeURIComponent(file.name)}`, file, 'application/octet-stream')).file;
+export const addressOfFile = (id) => `/api/file/${encodeURIComponent(id)}`;
