@@ -192,6 +192,7 @@ std::vector<Action> account_actions() {
                  .module = Right::configuration,
                  .audience = Audience::administrators,
                  .parameters = editable(true)},
+       .beside = "accounts",
        .perform = make,
        .turn = "accounts",
        .log_action = "新建登录账户",

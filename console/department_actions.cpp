@@ -87,6 +87,7 @@ std::vector<Action> department_actions() {
                  .module = Right::maintenance,
                  .audience = Audience::operators,
                  .parameters = {name_parameter(), below()}},
+       .beside = "departments",
        .perform = make,
        .log_action = "新建部门",
        .log_object = [](const Arguments& given, const std::string& /*name*/) { return given.text("name"); }},

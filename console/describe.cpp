@@ -88,6 +88,7 @@ Json describe(const View& view, Language language) {
 Json describe(const Action& action, Language language) {
   Json json = describe(action.about, action.about.parameters, language);
   if (!action.target.empty()) json["target"] = action.target;
+  if (!action.beside.empty()) json["beside"] = action.beside;
   json["asks"] = static_cast<bool>(action.confirmation);
   return json;
 }

@@ -20,7 +20,7 @@ Parameter records(const RecordKind& kind) {
 Action erase_action(const RecordKind& kind) {
   return {.about = {.group = "delete-records",
                     .name = kind.name,
-                    .title = kind.title,
+                    .title = Text{"删除记录：{}", "delete records: {}"}.with(kind.title),
                     .module = kind.module,
                     .audience = kind.of_accounts ? Audience::administrators : Audience::operators,
                     .parameters = {records(kind)}},
@@ -98,7 +98,7 @@ Action erase_conversation() {
   return {
       .about = {.group = "delete-records",
                 .name = "chat",
-                .title = {"终端与一个对象的聊天", "a client's conversation with one party"},
+                .title = {"删除聊天：终端与一个对象的", "delete a conversation: a client's with one party"},
                 .module = Right::security_audit,
                 .audience = Audience::operators,
                 .parameters = {{.name = "client",

@@ -87,6 +87,7 @@ void add_actions(const Reference& reference, std::vector<Action>& all) {
                            .module = Right::configuration,
                            .audience = Audience::administrators,
                            .parameters = {new_name, remark}},
+                 .beside = reference.rows->view,
                  .perform =
                      [&reference](const Arguments& given, int /*target*/) {
                        reference.insert(as_value(given.text("name")), as_value(given.text("remark")));
@@ -136,6 +137,7 @@ Action set_clean_up() {
                     .module = Right::configuration,
                     .audience = Audience::administrators,
                     .parameters = {kind, days}},
+          .beside = "cleanup",
           .perform =
               [](const Arguments& given, int /*target*/) {
                 CleanUpSettings settings = read_clean_up();

@@ -181,21 +181,27 @@ Progress Showing::progress() const {
 
 Shown Showing::take() { return std::move(shown_); }
 
-Arguments Session::check(const Action& action, const Given& given) const {
+Arguments Session::check(const Action& action, const Parameters& parameters, const Given& given) const {
   if (const auto no = refusal(account_at_hand(), action.about.module, action.about.audience, true)) refuse(*no);
-  Arguments arguments(action.about.parameters, given);
-  look_up(action.about.parameters, arguments);
+  Arguments arguments(parameters, given);
+  look_up(parameters, arguments);
   return arguments;
 }
 
 Form Session::form(const Action& action, const Given& given) {
   desktop_.take_failures();
   try {
-    const Arguments arguments = check(action, given);
+    bool is_filled_in = true;
+    Parameters parameters = action.about.parameters;
+    for (Parameter& parameter : parameters) {
+      if (!parameter.required || parameter.name == action.target || given.contains(parameter.name)) continue;
+      is_filled_in = parameter.required = false;
+    }
+    const Arguments arguments = check(action, parameters, given);
     Form form;
     const std::vector<int>& targets = arguments.numbers(action.target);
     if (action.present && targets.size() == 1) form.present = action.present(targets[0]);
-    if (action.confirmation) {
+    if (action.confirmation && is_filled_in) {
       for (const int target : targets.empty() ? std::vector<int>{0} : targets) {
         if (Text question = action.confirmation(arguments, target); !question.empty()) {
           form.confirmations.push_back(std::move(question));
@@ -215,7 +221,7 @@ Form Session::form(const Action& action, const Given& given) {
 Work Session::start(const Action& action, const Given& given) {
   desktop_.take_failures();
   try {
-    return {*this, action, check(action, given)};
+    return {*this, action, check(action, action.about.parameters, given)};
   } catch (const Failure& failure) {
     rethrow_with(desktop_.take_failures(), failure);
   }

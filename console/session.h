@@ -120,6 +120,7 @@ class Session {
   Shown show(const View& view, const Given& given, Language language);
   /// The same a step at a time. @throws Failure as show does
   std::unique_ptr<Showing> begin(const View& view, const Given& given, Language language);
+  /// What is missing beside the target is not filled in yet: then nothing is asked.
   /// @throws Failure as show does; nothing was changed then
   Form form(const Action& action, const Given& given);
   /// @throws Failure as form does
@@ -130,6 +131,8 @@ class Session {
   Arguments check(const Action& action, const Given& given) const;
   /// Does an action to a target, or the next step of it. @return whether it takes further steps
   bool carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task);
+  Arguments check(const Action& action, const Parameters& parameters, const Given& given) const;
+  Result perform(const Action& action, const Arguments& given, int target);
 
   void log(const Action& action, const Arguments& given, const std::string& name) const;
 

@@ -213,6 +213,9 @@ TEST_F(Walk, ViewsShowWhatTheAccountMaySeeAndChangeNothing) {
     const std::string name = view.about.full_name();
     SCOPED_TRACE(name);
     ASSERT_TRUE(examples().contains(name)) << "a view needs an example of its parameters";
+    if (!action.beside.empty()) {
+      EXPECT_NE(find_view(action.beside), nullptr);
+    }
     const Given& example = examples().at(name);
     const bool for_administrators = view.about.audience == Audience::administrators;
     const std::string before = contents();
