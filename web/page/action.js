@@ -61,7 +61,7 @@ export class ActionDialog {
     const title = el('p', {class: 'quiet', text: sentence(this.action.title)});
     if (!this.action.target) return title;
     const of = this.ids.length === 1 ? this.preset.name ?? this.ids[0] : t('onTargets', this.ids.length);
-    return el('div', {}, title, el('p', {class: 'targets', text: `${sentence(descriptions.targetOf(this.action).help)}: ${of}`}));
+    return el('div', {}, title, el('p', {class: 'targets', text: `${descriptions.label(descriptions.targetOf(this.action))}: ${of}`}));
   }
 
   async submit() {

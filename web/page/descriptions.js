@@ -24,7 +24,7 @@ export const actionsOn = (view) => actions.filter((action) => targetOf(action)?.
 /** Actions on one thing of a kind, such as a department. */
 export const actionsOnKind = (kind) => actions.filter((action) => targetOf(action)?.kind === kind);
 /** Actions that have no target: those offered at a view, those that take something of a kind. */
-export const actionsAt = (view) => actions.filter((action) => !action.target && action.view === view.name);
+export const actionsAt = (view) => actions.filter((action) => !action.target && action.beside === view.name);
 export const actionsWith = (kind) => actions.filter((action) => !action.target && takes(action, kind));
 
 /** The view that shows one thing of a kind alone. */
@@ -47,5 +47,10 @@ export function kindOfColumn(view, column) {
 export function short(title) {
   const cut = title.split(/[；;：:（(，,]/u)[0].trim();
   return cut.charAt(0).toUpperCase() + cut.slice(1);
+}
+/** What stands beside a parameter's field: whatever is named by its number is chosen by its name here. */
+export function label({help, source}) {
+  const plain = short(help).replace(/^(the|an?|its) /iu, '');
+  return sentence(source ? plain.replace(/(’s|'s) number$|编号$/u, '') : plain);
 }
 export const sentence = (text) => text.charAt(0).toUpperCase() + text.slice(1);

@@ -175,7 +175,9 @@ export class Desk {
     if (!client) return;
     this.names.set(scope.id, client.name);
     const shown = this.view?.element.querySelector('.where span');
-    if (shown && this.view.scope()?.id === scope.id) shown.textContent = this.placeName(scope);
+    if (!shown || this.view.scope()?.id !== scope.id) return;
+    shown.textContent = this.placeName(scope);
+    this.list.querySelector('h2').textContent = client.name;
   }
 
   placeName({kind, id}) {

@@ -1,7 +1,7 @@
 // The fields of a form, drawn from an action's parameters. What was not touched is not given, so that it stays.
 import * as api from './api.js';
 import {el, freshId} from './dom.js';
-import {sentence} from './descriptions.js';
+import {label, sentence} from './descriptions.js';
 import {Lookup} from './lookup.js';
 import {t} from './texts.js';
 
@@ -22,7 +22,7 @@ export class Fields {
     const control = this.control(field, organisation, preset ?? before);
     field.told = el('p', {class: 'now', id: freshId('now')});
     const id = freshId('field');
-    const title = el(field.isGroup ? 'legend' : 'label', {text: sentence(parameter.help)},
+    const title = el(field.isGroup ? 'legend' : 'label', {text: label(parameter), title: sentence(parameter.help)},
       parameter.required && el('span', {class: 'required', text: ` (${t('required')})`}));
     if (!field.isGroup) title.htmlFor = id;
     field.focusable = field.lookup?.box ?? control;
@@ -100,9 +100,9 @@ export class Fields {
   flawOf({parameter, read, before, isKnown, input}) {
     const values = read();
     const isEmpty = !values.length || (values[0] === '' && parameter.lowest > 0);
-    if (parameter.required && isEmpty) return `${sentence(parameter.help)}: ${t('required')}`;
+    if (parameter.required && isEmpty) return `${label(parameter)}: ${t('required')}`;
     if (isKnown && before.length && !values.length && !parameter.required && parameter.kind !== 'flag') {
-      return t('cannotBeNone', sentence(parameter.help));
+      return t('cannotBeNone', label(parameter));
     }
     if (input && !input.checkValidity()) return input.validationMessage;
     const length = [...(values[0] ?? '')].length;

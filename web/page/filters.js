@@ -1,6 +1,6 @@
 // The bar above a view: its parameters, and typed conditions on its columns.
 import {button, el} from './dom.js';
-import {short} from './descriptions.js';
+import {label, short} from './descriptions.js';
 import {icon} from './icons.js';
 import {t} from './texts.js';
 import {cellText} from './table.js';
@@ -48,10 +48,10 @@ export class Filters {
     const value = this.given[name]?.[0] ?? '';
     if (kind === 'flag') {
       return el('label', {class: 'flag', title: help}, el('input', {type: 'checkbox', name, checked: Boolean(value),
-        onchange: (event) => this.change(name, event.target.checked ? ['yes'] : [])}), short(help));
+        onchange: (event) => this.change(name, event.target.checked ? ['yes'] : [])}), label(parameter));
     }
     if (kind === 'choice') {
-      return el('label', {class: 'field', title: help}, short(help), el('select', {name,
+      return el('label', {class: 'field', title: help}, label(parameter), el('select', {name,
         onchange: (event) => this.change(name, event.target.value ? [event.target.value] : [])},
       el('option', {value: '', text: ''}),
       parameter.choices.map((choice) => el('option', {value: choice.name, text: choice.title, selected: choice.name === value}))));
@@ -63,7 +63,7 @@ export class Filters {
     const take = () => input.value !== value && input.checkValidity() && this.change(name, input.value ? [input.value] : []);
     input.addEventListener('change', take);
     input.addEventListener('keydown', (event) => event.key === 'Enter' && take());
-    return el('label', {class: 'field', title: help}, short(help), input);
+    return el('label', {class: 'field', title: help}, label(parameter), input);
   }
 
   conditions() {

@@ -12,7 +12,7 @@ const rowsOf = ({table}) => {
 };
 
 const clientOf = (row) => ({kind: 'client', id: row.hdid, name: row.user || row.pc || row.hdid, pc: row.pc,
-  address: row.address, online: Number(row.state) > 0, department: row.department_id});
+  address: row.address, online: row.state === t('online'), department: row.department_id});
 
 /** The departments that the account sees, and the clients of those that were opened. */
 export class Organisation {

@@ -13,7 +13,7 @@ export class Outline {
     this.body = el('div', {class: 'rows', role: 'presentation'});
     this.element = el('div', {class: 'outline', role: 'tree', tabIndex: 0, 'aria-label': label,
       onkeydown: (event) => this.key(event), onclick: (event) => this.click(event),
-      oncontextmenu: (event) => this.menu(event), onfocus: () => this.show(Math.max(this.active, 0))}, this.body);
+      oncontextmenu: (event) => this.menu(event), onfocus: () => this.active < 0 && this.element.matches(':focus-visible') && this.items.length && this.show(0)}, this.body);
     this.rows = new VirtualRows(this.element, this.body, (index) => this.draw(index));
   }
 

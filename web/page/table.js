@@ -41,7 +41,7 @@ export class Table {
       'aria-label': view.title, onkeydown: (event) => this.key(event), onclick: (event) => this.click(event),
       ondblclick: (event) => this.dblclick(event), oncontextmenu: (event) => this.menu(event),
       onmousedown: (event) => event.shiftKey && event.preventDefault(),
-      onfocus: () => this.active < 0 && this.rows.length && this.show(0)},
+      onfocus: () => this.active < 0 && this.rows.length && this.element.matches(':focus-visible') && this.show(0)},
     el('div', {class: 'headgroup', role: 'rowgroup'}, this.head), this.body, this.empty);
     this.virtual = new VirtualRows(this.element, this.body, (index) => this.draw(index));
     this.watcher = new ResizeObserver(() => this.fit());
@@ -91,7 +91,7 @@ export class Table {
   layOut() {
     const shown = this.shown;
     const widths = shown.map((column) => `${this.widthOf(column)}px`);
-  X[widths.length - 1] = `minmax(${widths.at(-1)}, 1fr)`;
+    if (widths.length) widths[widths.length - 1] = `minmax(${widths.at(-1)}, 1fr)`;
     this.element.style.setProperty('--columns', `32px ${widths.join(' ')}`);
     this.element.setAttribute('aria-rowcount', String(this.rows.length + 1));
     this.element.setAttribute('aria-colcount', String(shown.length + 1));
@@ -242,7 +242,7 @@ export class Table {
   }
 
   redraw() {
-    this.virtual.reset(this.rows.length, this.virtual.height);
+    this.virtual.reset(this.rows.length);
     this.markAll();
     this.heard.onselect();
   }
@@ -265,7 +265,7 @@ export class Table {
   /** Marks the row whose details are shown. */
   open(row) {
     this.opened = row;
-    this.virtual.reset(this.rows.length, this.virtual.height);
+    this.virtual.reset(this.rows.length);
     if (row && this.rows.includes(row) && this.active < 0) this.show(this.rows.indexOf(row));
   }
 

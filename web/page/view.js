@@ -13,6 +13,7 @@ import {t} from './texts.js';
 
 const {sentence, short} = descriptions;
 const parameterOfKind = descriptions.kindOf;
+const mostButtons = 3;
 
 /** What of the address a view is asked for with: its own parameters, and no client that it would not take. */
 export function givenFor(view, given) {
@@ -32,7 +33,10 @@ export class View {
     this.foot = el('footer', {class: 'foot'});
     this.bar = el('div', {class: 'reading', hidden: true});
     this.details = el('aside', {class: 'details', hidden: true, 'aria-label': t('details')});
-    this.element = el('section', {class: 'view', 'aria-label': view.title}, this.heading(), this.filters.element, this.tools,
+    this.search = el('div', {class: 'search'});
+    this.filters.element.prepend(this.search);
+    this.element = el('section', {class: 'view', 'aria-label': view.title},
+      el('header', {class: 'heading'}, this.heading(), this.tools), this.filters.element,
       this.notes, el('div', {class: 'middle'}, this.bar, this.content, this.details), this.foot);
     this.drawTools();
   }
@@ -46,7 +50,7 @@ export class View {
     const menu = entries.length > 0 && button('', () => openMenu(entries, menu),
       {class: 'bare', 'aria-haspopup': 'menu', 'aria-expanded': 'false', 'aria-label': `${t('actions')}: ${of}`, title: t('actions')});
     if (menu) menu.append(icon('more'));
-    return el('header', {class: 'heading'}, scoped && el('div', {class: 'where'}, el('span', {text: of}), menu), title);
+    return el('div', {class: 'title'}, title, scoped && el('div', {class: 'where'}, el('span', {text: of}), menu));
   }
 
   /** The department or client that the view is narrowed down to. */
@@ -64,7 +68,7 @@ export class View {
 
   async read() {
     if (this.missing.length) {
-      this.content.replaceChildren(el('p', {class: 'empty', text: t('needs', this.missing.map(({help}) => sentence(help)).join('; '))}));
+      this.content.replaceChildren(el('p', {class: 'empty', text: t('needs', this.missing.map((parameter) => descriptions.label(parameter)).join('; '))}));
       return;
     }
     const page = await this.ask({});
@@ -123,7 +127,7 @@ export class View {
     if (page.fields?.length) parts.push(this.fieldList(page.fields));
     if (page.tree) parts.push(this.treeOf(page.tree));
     if (page.table) parts.push(this.tableOf(page.table));
-    if (page.text !== undefined) parts.push(el('pre', {class: 'text', tabIndex: 0, text: page.text || t('noRows')}));
+    if (page.text !== undefined) parts.push(el('pre', {class: 'prose', tabIndex: 0, text: page.text || t('noRows')}));
     this.content.classList.toggle('mixed', parts.length > 1);
     this.content.replaceChildren(...parts);
     this.table?.set(this.rows);
@@ -258,10 +262,13 @@ export class View {
     this.desk.run(action, {ids: this.idsFor(action, rows)});
   }
 
+  entryOf(action, rows) {
+    return {text: this.desk.nameOf(action), hint: sentence(action.title), danger: action.asks, run: () => this.run(action, rows)};
+  }
+
   rowEntries() {
     const rows = this.table.selected;
-    const entries = this.actionsFor(rows).map((action) => ({text: this.desk.nameOf(action), hint: sentence(action.title),
-      danger: action.asks, run: () => this.run(action, rows)}));
+    const entries = this.actionsFor(rows).map((action) => this.entryOf(action, rows));
     if (rows.size === 1) entries.unshift({text: t('details'), run: () => this.table.heard.onopen([...rows][0])});
     return entries;
   }
@@ -283,14 +290,12 @@ export class View {
         press.append(icon(name), el('span', {text}));
         return press;
       };
-      parts.push(el('div', {class: 'search'}, icon('search'), this.box), el('span', {class: 'room'}),
-        this.sortBox(), menuOf('columns', t('columns'), () => this.table?.columnEntries() ?? []));
+      this.search.replaceChildren(icon('search'), this.box);
+      parts.push(this.sortBox(), menuOf('columns', t('columns'), () => this.table?.columnEntries() ?? []));
       if (parameterOfKind(this.view, 'file_to_write')) {
         parts.push(menuOf('file', t('exportAs'), () => ['csv', 'xlsx'].map((ending) =>
           ({text: t(ending === 'csv' ? 'exportCsv' : 'exportXlsx'), run: () => this.exportAs(ending)}))));
       }
-    } else {
-      parts.push(el('span', {class: 'room'}));
     }
     const again = button('', () => this.desk.reload(), {'aria-label': t('reload'), title: t('reload'), class: 'again'});
     again.append(icon('again'));
@@ -324,8 +329,13 @@ export class View {
       const acts = this.actionsFor(selected);
       parts.push(el('span', {class: 'room'}), el('strong', {class: 'chosen', text: t('selected', selected.size)}),
         button(t('selectNone'), () => { this.table.selectAll(false); this.table.element.focus(); }, {class: 'bare'}),
-        ...acts.map((action) => button(this.desk.nameOf(action), () => this.run(action, selected),
+        ...acts.slice(0, mostButtons).map((action) => button(this.desk.nameOf(action), () => this.run(action, selected),
           {class: action.asks ? 'danger' : '', title: sentence(action.title)})));
+      if (acts.length > mostButtons) {
+        const more = button(t('moreActions'), () => openMenu(acts.slice(mostButtons).map((action) => this.entryOf(action, selected)), more),
+          {'aria-haspopup': 'menu', 'aria-expanded': 'false'});
+        parts.push(more);
+      }
     }
     const focused = this.foot.contains(document.activeElement) ? document.activeElement.className : null;
     this.foot.replaceChildren(...parts);

@@ -50,8 +50,18 @@ export class VirtualRows {
     const drawn = new Map(seen.map((index) => [index, this.drawn.get(index) ?? this.make(index)]));
     const changed = drawn.size !== this.drawn.size || seen.some((index) => this.drawn.get(index) !== drawn.get(index));
     this.drawn = drawn;
-    if (changed) this.body.replaceChildren(...drawn.values());
+    if (changed) this.put([...drawn.values()]);
     if (this.whenNearEnd && last >= this.count - 4 * around) this.whenNearEnd();
+  }
+
+  /** What stays is not moved: a click begins and ends on the same element. */
+  put(elements) {
+    const stays = new Set(elements);
+    for (const element of [...this.body.children]) if (!stays.has(element)) element.remove();
+    elements.forEach((element, at) => {
+      const there = this.body.children[at];
+      if (there !== element) this.body.insertBefore(element, there ?? null);
+    });
   }
 
   make(index) {
