@@ -97,7 +97,7 @@ Parameter department_option() {
 
 Parameter below_option() {
   return {.name = "below",
-          .help = {"连同其下级部门（限有权的）", "and of the departments below it, as far as they may be seen"},
+          .help = {"连同其下级部门（限有权的）", "with the departments below it, as far as they may be seen"},
           .kind = Kind::flag};
 }
 
