@@ -53,4 +53,9 @@ export function label({help, source}) {
   const plain = short(help).replace(/^(the|an?|its) /iu, '');
   return sentence(source ? plain.replace(/(’s|'s) number$|编号$/u, '') : plain);
 }
+/** What a choice is called; where its title only explains, its name stands before. */
+export function choiceText({name, title}) {
+  const isNamed = !/^[a-z -]+$/u.test(title) || title.includes(name.slice(0, 5));
+  return sentence(isNamed ? title : `${name}: ${title}`);
+}
 export const sentence = (text) => text.charAt(0).toUpperCase() + text.slice(1);

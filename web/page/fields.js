@@ -1,7 +1,7 @@
 // The fields of a form, drawn from an action's parameters. What was not touched is not given, so that it stays.
 import * as api from './api.js';
 import {el, freshId} from './dom.js';
-import {label, sentence} from './descriptions.js';
+import {choiceText, label, sentence} from './descriptions.js';
 import {Lookup} from './lookup.js';
 import {t} from './texts.js';
 
@@ -54,13 +54,13 @@ export class Fields {
     if (kind === 'choice' && many) {
       field.isGroup = true;
       const boxes = parameter.choices.map((choice) => el('label', {class: 'flag'},
-        el('input', {type: 'checkbox', name, value: choice.name, checked: values.includes(choice.name)}), sentence(choice.title)));
+        el('input', {type: 'checkbox', name, value: choice.name, checked: values.includes(choice.name)}), choiceText(choice)));
       field.read = () => boxes.map(({firstChild}) => firstChild).filter(({checked}) => checked).map(({value}) => value);
       return el('div', {class: 'boxes'}, boxes);
     }
     if (kind === 'choice') {
       const select = el('select', {name, required}, el('option', {value: '', text: t('choose')}), parameter.choices.map((choice) =>
-        el('option', {value: choice.name, text: sentence(choice.title), selected: values.includes(choice.name)})));
+        el('option', {value: choice.name, text: choiceText(choice), selected: values.includes(choice.name)})));
       field.read = () => (select.value ? [select.value] : []);
       return select;
     }

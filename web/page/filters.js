@@ -1,6 +1,6 @@
 // The bar above a view: its parameters, and typed conditions on its columns.
 import {button, el} from './dom.js';
-import {label, short} from './descriptions.js';
+import {choiceText, label, short} from './descriptions.js';
 import {icon} from './icons.js';
 import {t} from './texts.js';
 import {cellText} from './table.js';
@@ -54,7 +54,7 @@ export class Filters {
       return el('label', {class: 'field', title: help}, label(parameter), el('select', {name,
         onchange: (event) => this.change(name, event.target.value ? [event.target.value] : [])},
       el('option', {value: '', text: ''}),
-      parameter.choices.map((choice) => el('option', {value: choice.name, text: choice.title, selected: choice.name === value}))));
+      parameter.choices.map((choice) => el('option', {value: choice.name, text: choiceText(choice), selected: choice.name === value}))));
     }
     const input = el('input', {type: inputTypes[kind] ?? 'text', name, value, required: parameter.required,
       maxLength: kind === 'text' && parameter.highest < 10000 ? parameter.highest : undefined,
