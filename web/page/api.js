@@ -12,12 +12,22 @@ export class Failure extends Error {
 }
 
 let token = '';
+let account = '';
+const openedHere = 'consoledb.open';
 let onEnd = () => {};
 
 /** @param told what is done where the session has ended: it gets the failure */
 export function whenEnded(told) { onEnd = told; }
 
-async function post(path, body, type, signal) {
+/** Another tab of this browser may have logged on anew, so that the token is another one. @returns whether it is */
+async function followOtherTab() {
+  const before = {token, account};
+  const now = await session().catch(() => null);
+  if (now && now.account !== before.account) location.reload();
+  return Boolean(now) && now.token !== before.token;
+}
+
+async function post(path, body, type, signal, isFirst = true) {
   const headers = {'Content-Type': type};
   if (token) headers['X-Consoledb-Token'] = token;
   let answer;
@@ -30,6 +40,9 @@ async function post(path, body, type, signal) {
     if (!answer) throw new Failure('');
   }
   if (answer.ok) return read;
+  if (answer.status === 403 && token && isFirst && path !== '/api/session' && await followOtherTab()) {
+    return post(path, body, type, signal, false);
+  }
   const failure = new Failure(read.failure || `${answer.status} ${answer.statusText}`,
     {status: answer.status, ended: read.ended, seconds: read.seconds});
   if (failure.isEnded && token) {
@@ -44,15 +57,20 @@ const ask = (path, body = {}, signal = undefined) =>
 
 async function opened(path, body) {
   const session = await ask(path, body);
-  token = session.token;
+  ({token, account} = session);
+  sessionStorage.setItem(openedHere, account);
   return session;
 }
+
+/** Whether this tab had a session. */
+export const wasOpen = () => sessionStorage.getItem(openedHere) !== null;
 
 export const logOn = (account, password) => opened('logon', {account, password});
 export const session = () => opened('session');
 export async function logOff() {
   await ask('logoff');
   token = '';
+  sessionStorage.removeItem(openedHere);
 }
 export const describe = () => ask('describe');
 export const show = (view, given = {}, signal = undefined) => ask('show', {view, given}, signal);

@@ -154,6 +154,7 @@ export class Desk {
     const view = place.view ? descriptions.viewOf(place.view) : this.firstView(scope);
     if (view && this.view?.view === view && sameGiven(this.view.given, place.given) && !this.view.ended) return this.view.follow(place.row);
     this.view?.end();
+    const hadFocus = this.main.contains(document.activeElement);
     this.drawList(scope, view);
     this.tellPlace(scope);
     if (!view) {
@@ -164,7 +165,7 @@ export class Desk {
     this.view = new View(view, place, this);
     this.main.replaceChildren(this.view.element);
     document.title = [short(view.title), scope && this.placeName(scope), t('console')].filter(Boolean).join(' – ');
-    return this.view.read();
+    return this.view.read().then(() => hadFocus && this.view?.focus());
   }
 
   async tellPlace(scope) {
@@ -198,9 +199,11 @@ export class Desk {
     // One thing alone is reached from the list where it stands.
     const rest = descriptions.allViews().filter((view) => !scopeKinds.some((kind) => descriptions.takes(view, kind)) &&
       !view.parameters.some(({required, source}) => required && source));
-    const scroll = this.list.scrollTop;
+    const {scrollTop} = this.list;
+    const hadFocus = this.list.contains(document.activeElement);
     this.list.replaceChildren(...[groups(scoped, place ? this.placeName(place) : t('whole')), rest.length ? groups(rest, t('general')) : []].flat(3).filter(Boolean));
-    this.list.scrollTop = scroll;
+    this.list.scrollTop = scrollTop;
+    if (hadFocus) this.list.querySelector('[aria-current]')?.focus();
   }
 
   hrefOfView(view, place) {

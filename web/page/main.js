@@ -32,7 +32,7 @@ async function begin() {
   try {
     await open(await api.session());
   } catch (failure) {
-    if (failure.isEnded) return logOn(failure.ended === 'none' ? '' : failure.ended);
+    if (failure.isEnded) return logOn(failure.ended === 'none' && !api.wasOpen() ? '' : failure.ended);
     whole.replaceChildren(el('main', {class: 'logon'}, el('div', {class: 'card'},
       el('p', {class: 'failure', role: 'alert', text: failure.message || t('unreachable')}), button(t('again'), begin, {class: 'main'}))));
   }

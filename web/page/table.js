@@ -34,7 +34,7 @@ export class Table {
   constructor(view, columns, heard, linkOf = () => undefined) {
     Object.assign(this, {view, columns, heard, linkOf, all: [], rows: [], selected: new Set(), active: -1, anchor: -1,
       sorted: null, find: '', opened: null, id: freshId('rows'), kept: new Columns(view.name), isCards: false});
-    this.head = el('div', {class: 'head', role: 'row'});
+    this.head = el('div', {class: 'head', role: 'row', onkeydown: (event) => this.headKey(event)});
     this.body = el('div', {class: 'rows', role: 'rowgroup'});
     this.empty = el('div', {class: 'empty', hidden: true});
     this.element = el('div', {class: 'table', role: 'grid', tabIndex: 0, 'aria-multiselectable': 'true',
@@ -113,7 +113,7 @@ export class Table {
     const cells = shown.map((column) => {
       const by = this.sorted?.column === column.name;
       const press = button('', () => this.heard.onsort(column.name, by && !this.sorted.descending),
-        {class: 'sort', title: column.title, tabIndex: -1});
+        {class: 'sort', title: column.title, tabIndex: column === shown[0] ? 0 : -1});
       press.append(el('span', {text: short(column.title)}), by ? icon(this.sorted.descending ? 'down' : 'up') : '');
       return el('div', {class: `cell ${column.kind}`, role: 'columnheader',
         'aria-sort': by ? (this.sorted.descending ? 'descending' : 'ascending') : 'none'}, press,
@@ -121,6 +121,14 @@ export class Table {
     });
     this.head.replaceChildren(el('div', {class: 'cell check', role: 'columnheader'}, this.mark), ...cells);
     this.markAll();
+  }
+
+  headKey(event) {
+    const all = [...this.head.querySelectorAll('.sort')];
+    const to = all.indexOf(document.activeElement) + ({ArrowLeft: -1, ArrowRight: 1}[event.key] ?? NaN);
+    if (!all[to]) return;
+    event.preventDefault();
+    all[to].focus();
   }
 
   drag(event, column) {
@@ -279,7 +287,8 @@ export class Table {
     return this.columns.map((column) => ({element: el('label', {class: 'entry'},
       el('input', {type: 'checkbox', checked: !this.kept.hidden.has(column.name), onchange: (event) => {
         if (event.target.checked) this.kept.hidden.delete(column.name);
-        else this.kept.hidden.add(column.name);
+        else if (this.shown.length > 1) this.kept.hidden.add(column.name);
+        else event.target.checked = true;
         this.kept.keep();
         this.layOut();
       }}), short(column.title))}));

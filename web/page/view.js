@@ -31,7 +31,7 @@ export class View {
     this.tools = el('div', {class: 'tools', role: 'toolbar', 'aria-label': t('actions')});
     this.notes = el('div', {class: 'notes'});
     this.foot = el('footer', {class: 'foot'});
-    this.bar = el('div', {class: 'reading', hidden: true});
+    this.bar = el('div', {class: 'reading', role: 'status', hidden: true});
     this.details = el('aside', {class: 'details', hidden: true, 'aria-label': t('details')});
     this.search = el('div', {class: 'search'});
     this.filters.element.prepend(this.search);
@@ -355,6 +355,11 @@ export class View {
     if (page.older) this.notes.append(el('p', {class: 'note warning', text: t('exportedInPart')}));
     announce(t('exported', file.name));
     link.click();
+  }
+
+  focus() {
+    if (document.activeElement !== document.body) return;
+    (this.table?.element ?? this.element.querySelector('h1')).focus({preventScroll: true});
   }
 
   end() {
