@@ -72,7 +72,7 @@ struct Action {
 
   /// The parameter that names what is acted on, one run for each; empty where there is none.
   std::string target{};
-  /// The view beside which an action without a target is offered, or empty.
+  /// The view beside which an action without a target is offered.
   std::string beside{};
 
   /// The present values, under the names of the parameters that change them.

@@ -180,6 +180,7 @@ std::vector<Action> device_actions() {
                  .module = Right::removable_storage,
                  .audience = Audience::operators,
                  .parameters = editable(true)},
+       .beside = "devices",
        .perform = enter,
        .turn = "devices",
        .log_action = "登记移动存储",

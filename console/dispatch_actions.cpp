@@ -251,6 +251,7 @@ std::vector<Action> dispatch_actions() {
                  .module = Right::maintenance,
                  .audience = Audience::administrators,
                  .parameters = task_parameters()},
+       .beside = "dispatches",
        .confirmation = sending,
        .perform = [](const Arguments& given, int /*target*/) { save_dispatch(task_of(given)); },
        .turn = "dispatches",

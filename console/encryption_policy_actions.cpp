@@ -127,6 +127,7 @@ std::vector<Action> encryption_policy_actions() {
   return {
       {.about = about("new-policy", {"新建加密策略，归入“其他”", "create an encryption policy, in no category"},
                       policy_texts(true)),
+       .beside = "policies",
        .perform = make_policy,
        .log_action = "新建加密策略",
        .log_object = given_name},
@@ -143,6 +144,7 @@ std::vector<Action> encryption_policy_actions() {
        .log_action = "移动加密策略"},
       {.about =
            about("new-policy-category", {"新建加密策略分类", "create a category of encryption policies"}, {name(true)}),
+       .beside = "policies",
        .perform = make_category,
        .turn = "policy categories",
        .log_action = "新建加密策略分类",

@@ -104,6 +104,7 @@ std::vector<Action> key_actions() {
                  .module = Right::encryption,
                  .audience = Audience::administrators,
                  .parameters = {name(true), text, remark}},
+       .beside = "keys",
        .perform = make,
        .turn = "keys",
        .log_action = "新建密钥",

@@ -144,6 +144,7 @@ std::vector<Action> key_file_actions() {
                       {.name = "overwrite",
                        .help = {"文件已存在时覆盖", "replace the file where there is one"},
                        .kind = Kind::flag}}},
+       .beside = "keys",
        .perform = export_keys,
        .log_action = "导出密钥",
        .log_object = file_name},
@@ -153,6 +154,7 @@ std::vector<Action> key_file_actions() {
                  .audience = Audience::administrators,
                  .parameters =
                      {{.name = "file", .help = {"文件", "the file"}, .kind = Kind::file_to_read, .required = true}}},
+       .beside = "keys",
        .confirmation = question,
        .perform = import_keys,
        .turn = "keys",

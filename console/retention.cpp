@@ -213,6 +213,7 @@ std::vector<Action> retention_actions() {
                      .module = Right::configuration,
                      .audience = Audience::administrators,
                      .parameters = {kind}},
+           .beside = "cleanup",
            .confirmation = confirmation,
            .begin = [](const Arguments& given, int /*target*/) { return std::make_unique<Retention>(outdated(given)); },
            .log_action = "清理记录",

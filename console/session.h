@@ -128,11 +128,9 @@ class Session {
 
  private:
   friend Work;
-  Arguments check(const Action& action, const Given& given) const;
   /// Does an action to a target, or the next step of it. @return whether it takes further steps
   bool carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task);
   Arguments check(const Action& action, const Parameters& parameters, const Given& given) const;
-  Result perform(const Action& action, const Arguments& given, int target);
 
   void log(const Action& action, const Arguments& given, const std::string& name) const;
 

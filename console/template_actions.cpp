@@ -250,6 +250,7 @@ std::vector<Action> template_actions() {
   to_departments.push_back(below_option());
   return {
       {.about = about("new-template", {"新建审批模板", "create an approval template"}, made),
+       .beside = "templates",
        .perform = make,
        .turn = "approval templates",
        .log_action = "新建审批模板",

@@ -213,9 +213,6 @@ TEST_F(Walk, ViewsShowWhatTheAccountMaySeeAndChangeNothing) {
     const std::string name = view.about.full_name();
     SCOPED_TRACE(name);
     ASSERT_TRUE(examples().contains(name)) << "a view needs an example of its parameters";
-    if (!action.beside.empty()) {
-      EXPECT_NE(find_view(action.beside), nullptr);
-    }
     const Given& example = examples().at(name);
     const bool for_administrators = view.about.audience == Audience::administrators;
     const std::string before = contents();
@@ -258,6 +255,7 @@ TEST_F(Walk, ActionsChangeWhatTheAccountMayChangeAndLogItOnce) {
     SCOPED_TRACE(name);
     const std::string key = examples().contains("do " + name) ? "do " + name : name;  // a view may have the same name
     ASSERT_TRUE(examples().contains(key)) << "an action needs an example of its parameters";
+    EXPECT_EQ(action.target.empty(), find_view(action.beside) != nullptr) << "it is offered beside a view";
     if (!action.target.empty()) {
       ASSERT_NE(action.target_parameter(), nullptr);
       const Source source = source_of(*action.target_parameter());
