@@ -4,6 +4,7 @@ import {announce, button, el} from './dom.js';
 import * as descriptions from './descriptions.js';
 import {Fields} from './fields.js';
 import {t} from './texts.js';
+import {progressTexts} from './view.js';
 
 const {sentence} = descriptions;
 const mostLines = 500;
@@ -106,11 +107,11 @@ export class ActionDialog {
     this.finish();
   }
 
-  take({results, done, files}) {
+  take({results, done, files, progress}) {
     this.done = done;
     this.results.push(...results);
     this.bar.value = done;
-    this.counted.textContent = t('doneOf', done, this.total);
+    this.counted.textContent = [t('doneOf', done, this.total), ...progressTexts(progress)].join(' · ');
     for (const result of results) if (this.list.children.length < mostLines) this.list.append(this.lineOf(result));
     for (const {file, name} of files ?? []) {
       this.body.append(el('p', {}, el('a', {href: api.addressOfFile(file), download: name, text: t('download', name)})));

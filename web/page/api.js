@@ -73,7 +73,15 @@ export async function logOff() {
   sessionStorage.removeItem(openedHere);
 }
 export const describe = () => ask('describe');
-export const show = (view, given = {}, signal = undefined) => ask('show', {view, given}, signal);
+/** A view that takes long is read in steps. @param onprogress hears how far it is, and says whether to stop there */
+export async function show(view, given = {}, signal = undefined, onprogress = () => false) {
+  let answer = await ask('show', {view, given}, signal);
+  while (answer.showing) {
+    const isEnough = onprogress(answer.progress);
+    answer = await ask(isEnough ? 'stop' : 'step', {showing: answer.showing}, signal);
+  }
+  return answer;
+}
 export const form = (action, given) => ask('form', {action, given});
 export const start = (action, given) => ask('start', {action, given});
 export const step = (work, from) => ask('step', {work, from});

@@ -68,6 +68,8 @@ const words = {
   rows: ['{} 行', '{} rows'],
   row: ['1 行', '1 row'],
   rowsAll: ['共 {} 行', '{} rows in all'],
+  counted: ['符合条件的共 {} 行', '{} rows match'],
+  countedOrMore: ['符合条件的有 {} 行以上', '{} rows or more match'],
   olderThere: ['还有更早的', 'there are older ones'],
   older: ['更早的', 'Older'],
   ofWhich: ['其中符合“{}”的 {} 行', '{} contain “{}”'],

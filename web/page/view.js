@@ -15,6 +15,11 @@ const {sentence, short} = descriptions;
 const parameterOfKind = descriptions.kindOf;
 const mostButtons = 3;
 
+/** How far something is that takes many steps. */
+export function progressTexts({rows, percent, at} = {}) {
+  return [rows > 0 && t('rows', rows), percent !== undefined && `${percent} %`, at].filter(Boolean);
+}
+
 /** What of the address a view is asked for with: its own parameters, and no client that it would not take. */
 export function givenFor(view, given) {
   const taken = {};
@@ -72,9 +77,10 @@ export class View {
       return;
     }
     const page = await this.ask({});
-    if (!page) return;
+    if (!page || this.ended) return;
     this.rows = page.table?.rows ?? [];
     this.older = page.older ?? '';
+    this.count = page.count;
     this.draw(page);
     this.tell(page);
     this.drawTools();
@@ -84,10 +90,15 @@ export class View {
   /** Asks for the view; what goes wrong is shown. @returns the page, or nothing */
   async ask(more) {
     const reading = new AbortController();
-    this.reading = reading;
+    Object.assign(this, {reading, inSteps: false, isEnough: false});
     const slow = setTimeout(() => this.drawReading(), 150);
+    const heard = (progress) => {
+      this.inSteps = true;
+      this.drawReading(progress);
+      return this.isEnough;
+    };
     try {
-      return await api.show(this.view.name, {...givenFor(this.view, this.given), ...more}, reading.signal);
+      return await api.show(this.view.name, {...givenFor(this.view, this.given), ...more}, reading.signal, heard);
     } catch (failure) {
       if (failure.name !== 'AbortError') this.fail(failure);
       return undefined;
@@ -98,14 +109,16 @@ export class View {
     }
   }
 
-  drawReading() {
+  drawReading(progress) {
     this.bar.hidden = false;
-    this.bar.replaceChildren(el('span', {text: t('loading')}), button(t('stop'), () => this.stop()));
+    this.bar.replaceChildren(el('span', {text: [t('loading'), ...progressTexts(progress)].join(' · ')}), button(t('stop'), () => this.stop()));
   }
 
+  /** Between two steps what was read so far is shown; before them there is nothing yet. */
   async stop() {
     const {reading} = this;
-    if (!reading) return;
+    this.isEnough = true;
+    if (!reading || this.inSteps) return;
     await api.stop().catch(() => {});
     reading.abort();
     if (!this.ended) this.notes.replaceChildren(el('p', {class: 'note', text: t('stopped')}), this.againButton());
@@ -324,6 +337,7 @@ export class View {
     const {rows, selected, find, all} = this.table;
     const counts = this.older ? t(all.length === 1 ? 'row' : 'rows', all.length) + ` · ${t('olderThere')}` : t(all.length === 1 ? 'row' : 'rowsAll', all.length);
     const parts = [el('span', {class: 'counts', role: 'status', text: find ? `${counts} · ${t('ofWhich', rows.length, find)}` : counts})];
+    if (this.count) parts.push(el('span', {class: 'counts', text: t(this.count.or_more ? 'countedOrMore' : 'counted', this.count.rows)}));
     if (this.older) parts.push(button(t('older'), () => this.readOlder(false), {class: 'older'}));
     if (selected.size) {
       const acts = this.actionsFor(selected);

@@ -75,6 +75,7 @@ Json to_json(const Shown& shown, Language language) {
   if (page.text) json["text"] = *page.text;
   for (const Text& note : page.notes) json["notes"].push_back(printable(note.in(language)));
   if (!page.older.empty()) json["older"] = page.older;
+  if (page.count) json["count"] = {{"rows", page.count->rows}, {"or_more", page.count->or_more}};
   if (!shown.failures.empty()) json["failures"] = shown.failures;
   return json;
 }
