@@ -39,13 +39,6 @@ void connect();
 /// A connection of the bare client beside it.
 MYSQL* bare_client();
 
-/// How many round trips an action takes, over both together; 0 without a relay.
-int round_trips_of(auto&& action) {
-  if (relay() != nullptr) return relay()->traffic_of(action).round_trips;
-  action();
-  return 0;
-}
-
 /// Runs a statement over it that gives no rows.
 void change_bare(const std::string& sql);
 

@@ -47,6 +47,7 @@ std::vector<int> find_numbers_in_order(const std::string& column, const std::str
 
 /// The condition that a column is one of the numbers; one that is never true where there is none.
 std::string is_one_of(const std::string& column, const std::vector<int>& numbers);
+
 /// Such rows as a table: the key, then the texts.
 Table table_of(const std::vector<FoundRow>& rows, Columns columns);
 

@@ -1,5 +1,7 @@
 #include "console/request_list.h"
 
+#include <bit>
+
 #include "console/border.h"
 #include "console/database.h"
 #include "console/scope.h"
@@ -32,7 +34,7 @@ RequestList::RequestList(const RequestKind& kind, int number) : RequestList(day_
 RequestList::~RequestList() { search({.year = 2000, .month = 1, .day = 2}, {.year = 2000, .month = 1, .day = 1}); }
 
 const ApprovalRequest& RequestList::at(int row) const {
-  return *reinterpret_cast<const ApprovalRequest*>(list_.GetItemData(row));
+  return *std::bit_cast<const ApprovalRequest*>(list_.GetItemData(row));
 }
 
 void RequestList::search(const Day& from, const Day& to) {
