@@ -7,6 +7,7 @@ import pathlib
 import signal
 import sys
 import unittest
+import urllib.parse
 
 import openpyxl
 
@@ -50,7 +51,7 @@ class PageTest(unittest.TestCase):
 
 class Logon(PageTest):
     def test_a_wrong_password_is_refused_and_the_right_one_opens_what_the_link_names(self):
-        browser = self.browser
+        browser = self.another()
         browser.go('#view=levels')
         browser.give('admin', 'wrong')
         browser.see('.failure', 'no account has the name "admin" and this password')
@@ -135,19 +136,18 @@ class Lists(PageTest):
 
         day = self.database.value('select date(nTime) from QD_Get_FileOp order by nTime limit 1200,1')
         browser.go(f'#view=audit+files&to={day}')
-        until(lambda: browser.rows('Time')[0].startswith(day), f'the day {day}')
+        until(lambda: browser.rows('Time') and browser.rows('Time')[0].startswith(day), f'the day {day}')
 
     def test_filter_sort_columns_and_the_way_back(self):
         browser = self.browser
         browser.log_on('admin', '#view=audit+files')
         browser.counts('1,000 rows')
         browser.click('.add', 'Condition')
-        browser.click('.condition select')
         browser.see('.condition select').send_keys('File', Keys.TAB, Keys.TAB, '年度预算', Keys.ENTER)
         found = self.database.value("select count(*) from QD_Get_FileOp where FileName like '%年度预算%'")
         browser.counts(f'{int(found):,} rows in all')
         self.assertEqual({'D:\\资料\\年度预算.xls'}, set(browser.rows('File')))
-        self.assertIn('where=file~', browser.driver.current_url)
+        self.assertIn('where=file~年度预算', urllib.parse.unquote(browser.driver.current_url))
         browser.click('.head .sort', 'HDID')
         until(lambda: 'sort=hdid' in browser.driver.current_url, 'the order in the address')
         browser.counts('rows in all')
@@ -180,6 +180,7 @@ class Lists(PageTest):
         for read in (table, [[str(cell) for cell in row] for row in sheet.iter_rows(values_only=True)]):
             self.assertEqual([row[0] for row in rows], [line[0] for line in read[1:]])
             self.assertEqual(rows[0][1], read[1][5])
+        self.assertIn('to audit-prints.xlsx', browser.see('.note', 'ows written').text)
 
 
 class Changes(PageTest):
@@ -254,10 +255,10 @@ class Scope(PageTest):
         browser = self.browser
         browser.log_on('operator', '#view=clients')
         browser.click('.table .row[data-index="0"]')
-        self.database.rows('delete from QD_sys_AccountMan_Power where AccountID=2 and DepID=3')
-        self.addCleanup(self.database.rows, 'insert into QD_sys_AccountMan_Power(AccountID,DepID) values(2,3)')
         browser.click('.foot button', 'Give clients')
         browser.see('dialog .lookup input').send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.database.rows('delete from QD_sys_AccountMan_Power where AccountID=2 and DepID=3')
+        self.addCleanup(self.database.rows, 'insert into QD_sys_AccountMan_Power(AccountID,DepID) values(2,3)')
         browser.click('dialog .next')
         browser.see('.card .note', 'departments of this account were changed')
         browser.give('operator', 'sandbox')
@@ -280,8 +281,9 @@ class Failures(PageTest):
             worker = set(WORLD.server.workers()) - others
             os.kill(worker.pop(), signal.SIGKILL)
             browser.see('.card .note', 'If a change was under way, look whether it was made')
+        rows = other.see('.foot .counts').text
         other.click('.tools .again')
-        other.counts('4 rows in all')
+        other.counts(rows)
         browser.give('admin', 'sandbox')
         browser.see('h1', 'Clients')
 

@@ -52,7 +52,7 @@ std::string GivenFiles::place_for(const std::string& parameter, const std::strin
   const std::string id = new_id();
   const fs::path path = fs::absolute("out") / id / name_of_made(name);
   fs::create_directory(path.parent_path());
-  files_.push_back({.parameter = parameter, .id = id, .path = path});
+  files_.push_back({.parameter = parameter, .id = id, .path = path, .name = printable(name), .is_made = true});
   return path.string();
 }
 
@@ -71,21 +71,44 @@ Given GivenFiles::take(const Json& asked, const Parameters& parameters) {
     const auto parameter = std::ranges::find(parameters, name, &Parameter::name);
     if (parameter == parameters.end() || (texts.size() > 1 && !parameter->many)) continue;  // the session refuses it
     for (std::string& text : texts) {
-      if (parameter->kind == Kind::file_to_read) text = uploaded(text);
+      if (parameter->kind == Kind::file_to_read) {
+        const fs::path path = uploaded(text);
+        files_.push_back(
+            {.parameter = name, .id = text, .path = path, .name = path.filename().string(), .is_made = false});
+        text = path.string();
+      }
       if (parameter->kind == Kind::file_to_write) text = place_for(name, text);
     }
   }
   return given;
 }
 
-Json GivenFiles::made() const {
-  Json all = Json::array();
+void GivenFiles::add_made(Json& answer) const {
   for (const File& file : files_) {
+    if (!file.is_made) continue;
     std::error_code none;
     const auto size = fs::file_size(file.path, none);
-    if (!none) all.push_back({{"parameter", file.parameter}, {"file", file.id}, {"size", size}});
+    if (none) continue;
+    answer["files"].push_back({{"parameter", file.parameter}, {"file", file.id}, {"name", file.name}, {"size", size}});
   }
-  return all;
+}
+
+std::string GivenFiles::with_names(std::string text) const {
+  for (const File& file : files_) {
+    const std::string path = file.path.string();
+    const std::size_t at = text.find(path);
+    if (at != std::string::npos) text.replace(at, path.size(), file.name);
+  }
+  return text;
+}
+
+void GivenFiles::put_names(Json& answer) const {
+  if (files_.empty()) return;
+  if (answer.is_string()) {
+    answer = with_names(answer.get<std::string>());
+  } else if (answer.is_structured()) {
+    for (Json& part : answer) put_names(part);
+  }
 }
 
 }  // namespace consoledb::web

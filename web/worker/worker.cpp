@@ -169,9 +169,14 @@ Reply Worker::go_on_showing(Job& job, Language language) {
       return {.body = {{"showing", number}, {"progress", to_json(job.showing->progress(), language)}}};
     }
     Reply reply{.body = to_json(job.showing->take(), language)};
-    if (job.files.are_any()) reply.body["files"] = job.files.made();
+    job.files.put_names(reply.body);
+    job.files.add_made(reply.body);
     end();
     return reply;
+  } catch (const Failure& failure) {
+    const Text text = {job.files.with_names(failure.text().zh), job.files.with_names(failure.text().en)};
+    end();
+    throw Failure(failure.kind(), text);
   } catch (...) {
     end();
     throw;
@@ -208,7 +213,8 @@ Reply Worker::state_of(const Job& job, const Json& asked, bool more) {
     reply.body["results"].push_back(to_json(results[at], language));
   }
   if (const auto progress = job.work->progress()) reply.body["progress"] = to_json(*progress, language);
-  if (!more && job.files.are_any()) reply.body["files"] = job.files.made();
+  job.files.put_names(reply.body);
+  if (!more) job.files.add_made(reply.body);
   return reply;
 }
 
