@@ -75,11 +75,14 @@ std::vector<FoundRow> find_all_rows(const std::string& key, std::initializer_lis
 std::vector<int> find_numbers(const std::string& column, const std::string& from) {
   const std::string group =
       " group by n div " + std::to_string(packed) + " order by 1 limit " + std::to_string(most_rows);
+  const std::string numbered = "(select " + column + " n from " + from + ") numbers";
   std::vector<int> numbers;
   std::string behind;
   while (true) {
-    const auto rows = find_rows("min(n)", {"group_concat(distinct n order by n)"},
-                                "(select " + column + " n from " + from + ") numbers" + behind + group);
+    std::string page = numbered;
+    page += behind;
+    page += group;
+    const auto rows = find_rows("min(n)", {"group_concat(distinct n order by n)"}, page);
     for (const FoundRow& row : rows) append_numbers(numbers, row.texts[0]);
     if (rows.size() < static_cast<std::size_t>(most_rows)) return numbers;
     behind = " where n>" + std::to_string(numbers.back());
@@ -88,15 +91,16 @@ std::vector<int> find_numbers(const std::string& column, const std::string& from
 
 std::vector<int> find_numbers_in_order(const std::string& column, const std::string& from, const std::string& order,
                                        int skipped, int count) {
+  const std::string numbered =
+      "(select " + column + " n,row_number() over (order by " + order + ")-1 place from " + from + ") numbered";
   std::vector<int> numbers;
   while (count > 0) {
     const int wanted = std::min(count, packed * most_rows);
-    const std::string numbered = "(select " + column + " n,row_number() over (order by " + order + ")-1 place from " +
-                                 from + ") numbered where place>=" + std::to_string(skipped) + " and place<" +
-                                 std::to_string(skipped + wanted);
-    const auto rows = find_rows(
-        "min(place)", {"group_concat(n order by place)"},
-        numbered + " group by (place-" + std::to_string(skipped) + ") div " + std::to_string(packed) + " order by 1");
+    const std::string first = std::to_string(skipped);
+    std::string rest = numbered;
+    rest += " where place>=" + first + " and place<" + std::to_string(skipped + wanted);
+    rest += " group by (place-" + first + ") div " + std::to_string(packed) + " order by 1";
+    const auto rows = find_rows("min(place)", {"group_concat(n order by place)"}, rest);
     const std::size_t before = numbers.size();
     for (const FoundRow& row : rows) append_numbers(numbers, row.texts[0]);
     if (numbers.size() - before < static_cast<std::size_t>(wanted)) break;

@@ -162,6 +162,7 @@ void Showing::finish() {
   if (file_) {
     file_->finish();
     written = file_->rows();
+    page.table.reset();
   } else if (!reading_ && page.table) {
     if (given_.has("sort")) sort(*page.table, given_.text("sort"), given_.has("descending"));
     if (request_.all) {
