@@ -221,6 +221,9 @@ int number_at(const std::string& table, const std::string& time, bool early) {
   const std::string wanted = "'" + time + "'" + (early ? "-interval 1 day" : "+interval 1 day");
   long long low = bound("asc");          // the wanted one is not before it
   long long high = bound("desc") + 1LL;  // nor behind it
+  // The most of a few neighbours: some clock may have been wrong.
+  const std::string majority =
+      "(select sum(t<" + wanted + ")*2>count(*) from (select cast(nTime as datetime) t from " + table + " where ID>=";
   while (low < high) {
     std::vector<std::string> is_before;
     std::vector<long long> places;
@@ -228,10 +231,8 @@ int number_at(const std::string& table, const std::string& time, bool early) {
       const long long place = low + (high - low) * probe / (probes + 1);
       if (!places.empty() && places.back() == place) continue;
       places.push_back(place);
-      // The most of a few neighbours: some clock may have been wrong.
-      is_before.push_back("(select sum(t<" + wanted + ")*2>count(*) from (select cast(nTime as datetime) t from " +
-                          table + " where ID>=" + std::to_string(place) + " order by ID limit " +
-                          std::to_string(neighbours) + ") near)");
+      is_before.push_back(majority + std::to_string(place) + " order by ID limit " + std::to_string(neighbours) +
+                          ") near)");
     }
     const auto rows = find_rows("1", is_before, "dual");
     if (rows.empty()) return early ? 0 : std::numeric_limits<int>::max();  // the failure is told in the log

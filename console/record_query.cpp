@@ -107,6 +107,7 @@ std::vector<Table::Row> RecordQuery::fill(const std::string& from, int limit) co
   ui::MemoryList list{std::vector<CString>(most_columns + 1)};
   kind_.fill(&list, open_to_restriction(kind_, query, values).c_str());
   std::vector<Table::Row> rows;
+  rows.reserve(static_cast<std::size_t>(list.GetItemCount()));
   for (int row = 0; row < list.GetItemCount(); ++row) rows.push_back(row_of(kind_, list, row));
   std::ranges::sort(rows, [&](const Table::Row& left, const Table::Row& right) {
     const int by_time = kind_.of_accounts ? 0 : left.cells[1].text.compare(right.cells[1].text);

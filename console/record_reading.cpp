@@ -62,8 +62,7 @@ double measure(const RecordKey& key) {
 class RecordReading final : public Reading {
  public:
   RecordReading(const RecordKind& kind, const ViewRequest& request, const std::string& day_alone)
-      : kind_(kind),
-        request_(request),
+      : request_(request),
         filter_(filter_of(kind, request.given, day_alone)),
         query_(kind, filter_),
         columns_(kind.all_columns()) {
@@ -90,7 +89,6 @@ class RecordReading final : public Reading {
   bool end_window(std::size_t found, Page& page);
   [[nodiscard]] RecordIndex index_for(long long rows) const;
 
-  const RecordKind& kind_;
   const ViewRequest& request_;
   RecordFilter filter_;
   RecordQuery query_;

@@ -21,8 +21,8 @@
 ///  8. Time. A connect waits 5 s at each of its reads from the server; a query may be silent for 300 s; after a
 ///     connection timed out, its statements fail at once for 10 s.
 ///  9. Freshness. Nothing is cached between calls.
-///  10. Once. The module does nothing a second time by itself, also where the server proposes it ("Deadlock found", on a
-///     replicated database). A call that failed may have written all the same, or a part, and no statement twice.
+///  10. Once. The module does nothing a second time by itself, also where the server proposes it ("Deadlock found",
+///     on a replicated database). A call that failed may have written all the same, or a part, and no statement twice.
 ///     Exports that only read may always be called again. Those that write say of themselves whether they are "safe
 ///     to do again": whether two calls leave what one would have left.
 
