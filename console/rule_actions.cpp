@@ -43,16 +43,27 @@ std::set<int> clients_in_scope(const std::set<int>& clients) {
   });
 }
 
-/// Devices in the scope, and those that its clients have a right on already: what an account exports it may import. A
-/// device that is gone stands in rule files too, so an administrator's are not looked up.
-std::set<int> devices_in_reach(const std::set<int>& devices) {
+/// A device that is gone stands in rule files too, so an administrator's are not looked up.
+std::set<int> devices_in_scope(const std::set<int>& devices) {
   if (account_at_hand().sees_all()) return devices;
-  return found(devices, "reach.ID", [](const std::string& numbers) {
-    return "(select ID from QD_Policy_RemoveReg where ID in (" + numbers + ")" + scope_clause("DepID") +
-           " union select R.DevID from QD_Policy_RemoveDev R join QD_client_Info C on C.HDID=R.HDID where R.DevID in "
-           "(" +
-           numbers + ")" + scope_clause("C.DepNameID") + ") reach";
+  return found(devices, "ID", [](const std::string& numbers) {
+    return "QD_Policy_RemoveReg where ID in (" + numbers + ")" + scope_clause("DepID");
   });
+}
+
+/// A client and a device.
+using Usage = std::pair<int, int>;
+
+/// The rights that clients have already: what an account exports it may import.
+std::set<Usage> present_rights(const std::set<int>& clients, const std::set<int>& devices) {
+  std::set<Usage> rights;
+  if (clients.empty() || devices.empty()) return rights;
+  for (const FoundRow& row : find_all_rows(
+           "ID", {"HDID", "DevID"},
+           "QD_Policy_RemoveDev where HDID in (" + listed(clients) + ") and DevID in (" + listed(devices) + ")")) {
+    rights.emplace(row.number(0), row.number(1));
+  }
+  return rights;
 }
 
 [[noreturn]] void refuse_row(const Text& what, int number, const ScriptRow& row) {
@@ -69,22 +80,31 @@ class RuleCheck {
   void accept(std::span<const ScriptRow> rows) {
     std::set<int> clients;
     std::set<int> devices;
+    std::set<int> users;
     std::set<int> losing;
     for (const ScriptRow& row : rows) {
       if (!clients_.contains(row.number(0))) clients.insert(row.number(0));
       if (row.pair != of_rights) continue;
-      if (!devices_.contains(row.number(1))) devices.insert(row.number(1));
+      if (!devices_.contains(row.number(1))) {
+        devices.insert(row.number(1));
+        users.insert(row.number(0));
+      }
       if (!with_rights_.contains(row.number(0))) losing.insert(row.number(0));
     }
     clients_.merge(clients_in_scope(clients));
-    devices_.merge(devices_in_reach(devices));
+    for (const int device : devices_in_scope(devices)) {
+      devices_.insert(device);
+      devices.erase(device);
+    }
+    const std::set<Usage> present = present_rights(users, devices);
     for (const ScriptRow& row : rows) {
       if (!clients_.contains(row.number(0))) refuse_row({"终端", "client"}, row.number(0), row);
       if (row.pair != of_rights) {
         with_antivirus_.insert(row.number(0));
         continue;
       }
-      if (!devices_.contains(row.number(1))) refuse_row({"移动存储设备", "device"}, row.number(1), row);
+      if (!devices_.contains(row.number(1)) && !present.contains({row.number(0), row.number(1)}))
+        refuse_row({"移动存储设备", "device"}, row.number(1), row);
       ++rights_;
     }
     if (!losing.empty()) {
@@ -214,7 +234,8 @@ std::vector<Action> rule_actions() {
                  .parameters = {file}},
        .beside = "device-rights",
        .confirmation = import_question,
-       .perform = import_rules},
+       .perform = import_rules,
+       .turn = "device rights"},
   };
 }
 

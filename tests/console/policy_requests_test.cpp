@@ -92,6 +92,7 @@ TEST_F(PolicyRequests, ARuleFileRunsWholeOrNotAtAll) {
   }
   server.run("insert into QD_Policy_RemoveDev(HDID,DevID,pState) values(4,2,1)");
   EXPECT_EQ(imported(rule(4, 2)), "done") << "what a client has a right on already may be restored";
+  EXPECT_THAT(imported(rule(4, 2) + rule(1, 2)), HasSubstr("no device 2 (line 4)")) << "that client alone";
 }
 
 TEST_F(PolicyRequests, AnExportThatFailsLeavesTheFileThatWasThere) {
