@@ -205,6 +205,7 @@ std::vector<Action> device_actions() {
        .present = present,
        .confirmation = deletion,
        .perform = erase,
+       .turn = "devices",
        .log_action = "删除移动存储"},
   };
 }

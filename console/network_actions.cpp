@@ -13,6 +13,8 @@ struct NetworkOrder {
   ClientNetwork before;
   NetSettings wanted{};
 
+  /// Ordered with settings that the client has not applied yet.
+  [[nodiscard]] bool restart_is_pending() const { return before.settings.reboot != 0 && !before.not_applied.empty(); }
   [[nodiscard]] bool renames() const { return wanted.pcName != before.settings.pcName; }
   [[nodiscard]] bool changes(const NetworkSetting& setting) const {
     return wanted.*setting.value != before.settings.*setting.value;
@@ -75,6 +77,7 @@ NetworkOrder order_of(const Arguments& given, int hdid) {
   wanted.reboot = given.has("restart") ? 1 : 0;
   require_sense(order);
   if (order.is_empty()) throw Failure(Text{"没有要改的", "nothing differs from what the client has"});
+  if (order.restart_is_pending()) wanted.reboot = 1;
   return order;
 }
 
@@ -164,6 +167,7 @@ std::vector<Action> network_actions() {
            .present = [](int hdid) { return fields_of(read_network(hdid).settings); },
            .confirmation = question,
            .perform = change,
+           .turn = "network settings",
            .log_action = "修改网络设置"}};
 }
 

@@ -185,6 +185,7 @@ std::vector<Action> policy_actions() {
        .target = "right",
        .confirmation = withdrawal,
        .perform = [](const Arguments& /*given*/, int id) { del_udisk_use_plc_byid(id); },
+       .turn = "device rights",
        .log_action = "收回设备权限"},
       {.about = {.name = "set-audit-policy",
                  .title = {"设定记录终端的哪些活动", "set which activity of clients is recorded"},
@@ -194,6 +195,7 @@ std::vector<Action> policy_actions() {
        .target = "client",
        .present = present_audit_policy,
        .perform = set_audit_policy,
+       .turn = "audit policies",
        .log_action = "修改审计策略",
        .log_object =
            [](const Arguments& given, const std::string& name) {

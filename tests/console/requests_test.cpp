@@ -213,8 +213,8 @@ TEST_F(Requests, NetworkSettingsThatAreNotAppliedYetStayOrdered) {
       {{{"client", {"7", "8"}}, {"name", {"x"}}}, "one client's", "pc 0|1 0|0 0|1 0 0"},
       {{{"client", {"8"}}, {"name", {"x"}}}, "8 has no network settings", "pc 0|1 0|0 0|1 0 0"},
       {{{"name", {"it's 慭\\"}}, {"restart", {"yes"}}}, "done", "it's 慭\\ 1|1 0|0 0|1 0 1"},
-      {{{"address", {"192.168.1.1"}}, {"mask", {"255.255.255.0"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|1 0 0"},
-      {{{"dns1", {"1.2.3.4"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|0 1 0"},
+      {{{"address", {"192.168.1.1"}}, {"mask", {"255.255.255.0"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|1 0 1"},
+      {{{"dns1", {"1.2.3.4"}}}, "done", "it's 慭\\ 1|0 1|-1062731519 1|0 1 1"},
   };
   add_client({7, 1, 1, "user"});
   add_client({8, 1, 1, "user"});
