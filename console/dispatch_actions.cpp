@@ -195,7 +195,7 @@ void resend(const Arguments& /*given*/, int id) {
   try {
     save_dispatch(task);
   } catch (const Failure& failure) {
-    throw Failure(rescue(failure.text(), task));
+    throw HalfDone(rescue(failure.text(), task));
   }
 }
 

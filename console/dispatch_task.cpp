@@ -127,7 +127,7 @@ void save_dispatch(const DispatchTask& task) {
   if (result != 0) throw Failure(Text{"未能保存分发任务", "the dispatch was not saved"});
   const int stored = count_rows("QD_Policy_Dispatch_FILE_ITEM where TaskID in (select ID from " + same + ")", no_limit);
   if (stored != static_cast<int>(task.recipients.size())) {
-    throw Failure(
+    throw HalfDone(
         Text{"分发任务只保存了 {} 台终端，应有 {} 台", "the dispatch was saved for {} clients of {}"}.with(stored).with(
             static_cast<long long>(task.recipients.size())));
   }

@@ -53,6 +53,7 @@ UnfinishedFile::UnfinishedFile(const std::string& path, std::span<const char* co
     throw Failure(Text{"{} 已存在；overwrite 才覆盖它", "{} is there already; overwrite replaces it"}.with(path));
   }
   if (error) cannot_write(error.message());
+  if (fs::is_directory(target_, error)) cannot_write(std::make_error_code(std::errc::is_a_directory).message());
   // A name of its own, so that no other file is touched, not even another console's that writes the same.
   path_ += "." + std::to_string(std::random_device()()) + ".unfinished" + ending;
 }

@@ -229,9 +229,8 @@ Work Session::start(const Action& action, const Given& given) {
 }
 
 /// Where the module has written a line of its own, a second one tells the address.
-void Session::log(const Action& action, const Arguments& given, const std::string& name) const {
+void Session::log(const Action& action, const std::string& object) const {
   if (action.log_action.empty() && address_.empty()) return;
-  const std::string object = action.log_object ? action.log_object(given, name) : name;
   write_operation(action.log_action.empty() ? "操作来源" : action.log_action, object, address_);
 }
 
@@ -247,13 +246,19 @@ bool Session::carry_on(const Action& action, const Arguments& given, Result& res
       if (!action.turn.empty()) turn.emplace(action.turn);
       // Looked up anew: since the beginning it may have gone, or have left the scope.
       if (const Parameter* parameter = action.target_parameter()) result.name = find_named(*parameter, result.target);
+      const std::string object = action.log_object ? action.log_object(given, result.name) : result.name;
       if (action.begin) {
         task = action.begin(given, result.target);
         more = true;
       } else {
-        action.perform(given, result.target);
+        try {
+          action.perform(given, result.target);
+        } catch (const HalfDone&) {
+          log(action, object);
+          throw;
+        }
       }
-      log(action, given, result.name);
+      log(action, object);
     }
   } catch (const Failure& failure) {
     result.failure = failure.text();

@@ -132,7 +132,7 @@ class Session {
   bool carry_on(const Action& action, const Arguments& given, Result& result, std::unique_ptr<Task>& task);
   Arguments check(const Action& action, const Parameters& parameters, const Given& given) const;
 
-  void log(const Action& action, const Arguments& given, const std::string& name) const;
+  void log(const Action& action, const std::string& object) const;
 
   ListeningDesktop& desktop_;
   std::string address_;

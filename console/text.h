@@ -43,6 +43,12 @@ class Failure : public std::runtime_error {
   Text text_;
 };
 
+/// A failure behind which something was changed already, so that it stands in the operation log.
+class HalfDone : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 [[noreturn]] inline void wrong(const Text& text) { throw Failure(Failure::Kind::wrong, text); }
 [[noreturn]] inline void refuse(const Text& text) { throw Failure(Failure::Kind::refused, text); }
 

@@ -100,6 +100,10 @@ TEST_F(PolicyRequests, AnExportThatFailsLeavesTheFileThatWasThere) {
   const Given exported = {{"file", {"rules.plo"}}, {"department", {"1"}}, {"overwrite", {"yes"}}};
   EXPECT_THAT(done("export-rules", exported), HasSubstr("no rules"));
   server.run("insert into QD_Policy_RemoveAntiVirus(HDID) values(1)");
+  std::filesystem::create_directory("folder.plo");
+  EXPECT_THAT(done("export-rules", {{"file", {"folder.plo"}}, {"department", {"1"}}, {"overwrite", {"yes"}}}),
+              HasSubstr("cannot be written"));
+  EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AdminOp"), "0") << "nothing was exported";
   alter_schema("rename table QD_Policy_RemoveDev to gone");
   EXPECT_THAT(done("export-rules", exported), HasSubstr("not exported"));
   EXPECT_EQ(std::filesystem::file_size("rules.plo"), 4U);

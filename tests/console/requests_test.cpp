@@ -268,6 +268,8 @@ TEST_F(Requests, AFileIsSentAnewToThoseThatHaveNotReceivedIt) {
                       "--parameters '/f '\\''x'\\'' 慭' --message 'a\\'\\''b' --save-to 'D:\\慭\\' --save "
                       "--open-folder --to 2 --to 3\n"),
             HasSubstr("refused")));
+  EXPECT_EQ(value("select group_concat(OpType order by ID) from QD_RemoveRecord_AdminOp"),
+            "分发文件,重新分发文件,重新分发文件");
   server.run("update QD_Policy_Dispatch_FILE_ITEM set bRec=1");
   EXPECT_THAT(done("resend-dispatch", {{"dispatch", {id()}}}), HasSubstr("no client has still"));
   EXPECT_THAT(done("dispatch", {{"file", {"D:\\"}}, {"to", {"1"}}}), HasSubstr("name of a file"));
