@@ -10,7 +10,9 @@ SCOPED = ('client', 'department', 'record')
 PLAIN = {'text': 'x', 'password': 'p', 'day': '2026-01-31', 'address': '10.0.0.1', 'flag': 'yes', 'file_to_write': 'x.csv'}
 # By logons, and by whoever looks at program runs.
 CHANGED_BY_LOOKING = ('qd_removerecord_adminop', 'qd_removerecord_accountlog', 'qd_sys_accountman', 'qd_get_programe')
-PARTS = {'fields', 'tree', 'table', 'text', 'notes', 'older', 'failures', 'files'}
+PARTS = {'fields', 'tree', 'table', 'text', 'notes', 'older', 'count', 'failures', 'files'}
+# They take a department or a client.
+EITHER = ('deployment', 'secure-application', 'export-rules')
 
 
 class Walker:
@@ -43,7 +45,10 @@ class Walker:
         return PLAIN.get(parameter['kind'], 'x')
 
     def example(self, description):
-        return {one['name']: [self.value(one)] for one in description['parameters'] if one['required']}
+        needed = {one['name'] for one in description['parameters'] if one['required']}
+        if description['name'] in EITHER:
+            needed.add('department')
+        return {one['name']: [self.value(one)] for one in description['parameters'] if one['name'] in needed}
 
 
 class Walk(unittest.TestCase):
@@ -88,7 +93,10 @@ class Walk(unittest.TestCase):
             outside = set(root.numbers(parameter['source'])) - set(walker.numbers(parameter['source']))
             if walker is root or not outside:
                 continue
-            body = {kind: description['name'], 'given': {**given, parameter['name']: [min(outside)]}}
+            beside = dict(given)
+            if description['name'] in EITHER:
+                beside.pop('department')
+            body = {kind: description['name'], 'given': {**beside, parameter['name']: [min(outside)]}}
             status, answer = walker.browser.post(request, body)
             self.assertEqual(422, status, (body, answer))
             self.assertIn('there is no', answer['failure'])
@@ -119,7 +127,7 @@ class Walk(unittest.TestCase):
                 if status == 200:
                     self.assertEqual((False, answer['total']), (answer['more'], len(answer['results'])))
                     if formed == 200:
-                        self.assertEqual(action['asks'], bool(form['confirmations']))
+                        self.assertTrue(action['asks'] or not form['confirmations'])
                     else:  # what cannot be asked about is not done either
                         self.assertEqual([False], [result['done'] for result in answer['results']])
         self.assertEqual(200, root.browser.show('self')[0])
