@@ -24,19 +24,19 @@ TEST_F(Policies, StandInCategoriesThatComeAndGo) {
   EXPECT_THAT(categories(), ElementsAre("1|设计", "2|办公"));
   CSecPolicyMDlg_OnMenuRename("办公", 1);
   CSecPolicyMDlg_OnButAdd("图纸", "acad.exe", ".dwg;", ".dwg;.dxf;");
-  CSecPolicyMDlg_OnButAdd("文档", "winword.exe", ".doc;", ".doc;");
+  CSecPolicyMDlg_OnButAdd("文档", "winword.exe", ".doc;", ".docx;");
   CSecPolicyMDlg_OnButEdit("图纸二", "acad2.exe", ".d;", ".e;", 1);
   CSecPolicyMDlg_OnMenuMoveTo(2, 1);
   EXPECT_THAT(policies(),
-              ElementsAre("图纸二|acad2.exe|.d;|.e;|1|2|[  ]|1", "文档|winword.exe|.doc;|.doc;|1|0|[  ]|1"));
+              ElementsAre("图纸二|acad2.exe|.d;|.e;|1|2|[  ]|1", "文档|winword.exe|.doc;|.docx;|1|0|[  ]|1"));
 
   HTREEITEM last = nullptr;
-  CSecPolicyMDlg_InitTree(&tree);
   CSecGroupTreeDlg_OnInitDialog(&tree, &last);
   EXPECT_EQ(tree.GetItemText(last), "办公");
   EXPECT_EQ(tree.GetNextSiblingItem(last), nullptr);
   CSecPolicyMDlg_InsertPolicy(&tree, last, 0);
-  EXPECT_THAT(lines(tree), ElementsAre("办公#0:1", "办公#0:2", ".图纸二#0:1", "办公#0:1", "办公#0:2", ".文档#0:2"));
+  CSecPolicyMDlg_InitTree(&tree);
+  EXPECT_THAT(lines(tree), ElementsAre("办公#0:1", "办公#0:2", ".文档#0:2", "办公#0:1", "办公#0:2", ".图纸二#0:1"));
 
   alter_schema("rename table SEC_POLICY_M to m");
   CSecPolicyMDlg_OnMenuiDel(2);
