@@ -76,10 +76,12 @@ Json describe(const Description& about, const Parameters& parameters, Language l
 Json describe(const View& view, Language language) {
   Json json = describe(view.about, view.all_parameters(), language);
   for (const Column& column : view.columns) {
+    const bool is_queried = !column.sql.empty();
     json["columns"].push_back({{"name", column.name},
                                {"title", column.title.in(language)},
                                {"kind", name_of(column.kind)},
-                               {"conditions", !column.sql.empty()}});
+                               {"conditions", is_queried},
+                               {"sorts", !view.read || is_queried || !column.order.empty()}});
   }
   if (!view.changes.empty()) json["changes"] = view.changes.in(language);
   return json;

@@ -32,7 +32,7 @@ std::vector<Action> request_actions() {
     if (kind.code > last_deleted) continue;
     all.push_back({.about = {.group = "delete-requests",
                              .name = kind.name,
-                             .title = kind.title,
+                             .title = Text{"删除请求：{}", "delete requests: {}"}.with(kind.title),
                              .module = Right::encryption,
                              .audience = Audience::administrators,
                              .parameters = {{.name = "request",

@@ -13,7 +13,7 @@ export class ActionDialog {
   /** @param ids the targets; @param preset what is chosen already; @param ondone hears, when it is closed, that something was done */
   constructor(action, name, {ids = [], preset = {}}, organisation, ondone) {
     Object.assign(this, {action, name, ids, preset, organisation, ondone, work: null, isOver: true, results: []});
-    this.title = el('h2', {text: name, id: 'dialog-title'});
+    this.title = el('h2', {text: name.replace(/…$/u, ''), id: 'dialog-title'});
     this.body = el('div', {class: 'body'});
     this.buttons = el('div', {class: 'buttons'});
     this.told = el('div', {class: 'told', role: 'alert'});

@@ -65,7 +65,8 @@ export class Fields {
       return select;
     }
     const isFlag = kind === 'flag';
-    const input = el('input', {type: isFlag ? 'checkbox' : inputTypes[kind] ?? 'text', name, required, autocomplete: kind === 'password' ? 'new-password' : 'off'});
+    const isLines = kind === 'lines';
+    const input = el(isLines ? 'textarea' : 'input', {type: isLines ? undefined : isFlag ? 'checkbox' : inputTypes[kind] ?? 'text', name, required, autocomplete: kind === 'password' ? 'new-password' : 'off'});
     if (isFlag) input.checked = values.length > 0;
     else if (kind !== 'file_to_read') input.value = values[0] ?? '';
     if (kind === 'number') Object.assign(input, {min: lowest, max: highest});

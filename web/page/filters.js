@@ -1,6 +1,6 @@
 // The bar above a view: its parameters, and typed conditions on its columns.
 import {button, el} from './dom.js';
-import {choiceText, label, short} from './descriptions.js';
+import {choiceText, kindOf, label, short} from './descriptions.js';
 import {icon} from './icons.js';
 import {t} from './texts.js';
 import {cellText} from './table.js';
@@ -25,7 +25,9 @@ function parsed(condition) {
 
 /** Parameters that something else on the page stands for. */
 const elsewhere = new Set(['client', 'department', 'condition', 'column', 'position', 'file_to_write']);
-const alsoElsewhere = new Set(['descending', 'overwrite', 'limit']);
+const alsoElsewhere = new Set(['descending', 'overwrite', 'limit', 'search', 'count']);
+/** What every list of records takes, in a word. */
+const inAWord = new Set(['of', 'from', 'to', 'at']);
 
 export class Filters {
   /** @param given what stands in the address; @param onchange gets what is to stand there */
@@ -43,6 +45,10 @@ export class Filters {
     this.onchange(given);
   }
 
+  labelOf(parameter) {
+    return inAWord.has(parameter.name) && kindOf(this.view, 'position') ? t(parameter.name) : label(parameter);
+  }
+
   field(parameter) {
     const {name, kind, help} = parameter;
     const value = this.given[name]?.[0] ?? '';
@@ -56,14 +62,16 @@ export class Filters {
       el('option', {value: '', text: ''}),
       parameter.choices.map((choice) => el('option', {value: choice.name, text: choiceText(choice), selected: choice.name === value}))));
     }
-    const input = el('input', {type: inputTypes[kind] ?? 'text', name, value, required: parameter.required,
+    const isLines = kind === 'lines';
+    const input = el(isLines ? 'textarea' : 'input', {type: isLines ? undefined : inputTypes[kind] ?? 'text', rows: isLines ? 1 : undefined,
+      name, value, placeholder: isLines ? help.replace(/^[^：:]*[：:] */u, '') : undefined, required: parameter.required,
       maxLength: kind === 'text' && parameter.highest < 10000 ? parameter.highest : undefined,
       min: kind === 'number' ? parameter.lowest : undefined, max: kind === 'day' ? '9999-12-31' : undefined,
       class: parameter.required && !value ? 'wanted' : ''});
     const take = () => input.value !== value && input.checkValidity() && this.change(name, input.value ? [input.value] : []);
     input.addEventListener('change', take);
-    input.addEventListener('keydown', (event) => event.key === 'Enter' && take());
-    return el('label', {class: 'field', title: help}, label(parameter), input);
+    input.addEventListener('keydown', (event) => event.key === 'Enter' && (!isLines || event.ctrlKey) && take());
+    return el('label', {class: `field ${kind}`, title: help}, this.labelOf(parameter), input);
   }
 
   conditions() {

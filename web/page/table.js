@@ -80,7 +80,7 @@ export class Table {
     context.font = getComputedStyle(this.element).font || '13px sans-serif';
     this.measuredWidths = this.columns.map((column, at) => {
       let width = context.measureText(short(column.title)).width + 28;
-      for (const row of this.all.slice(0, measured)) width = Math.max(width, context.measureText(cellText(row.cells[at])).width + 18);
+      for (const row of this.all.slice(0, measured)) width = Math.max(width, context.measureText(cellText(row.cells[at])).width + (row.cells[at]?.checked === undefined ? 18 : 40));
       return Math.ceil(Math.min(widest, Math.max(narrowest, width)));
     });
   }
@@ -110,10 +110,11 @@ export class Table {
 
   drawHead(shown) {
     this.mark = el('input', {type: 'checkbox', 'aria-label': t('selectAll'), tabIndex: -1, onclick: () => this.selectAll(this.mark.checked)});
+    const sorts = new Set(this.view.columns.filter((column) => column.sorts).map(({name}) => name));
     const cells = shown.map((column) => {
       const by = this.sorted?.column === column.name;
       const press = button('', () => this.heard.onsort(column.name, by && !this.sorted.descending),
-        {class: 'sort', title: column.title, tabIndex: column === shown[0] ? 0 : -1});
+        {class: 'sort', title: column.title, tabIndex: column === shown[0] ? 0 : -1, disabled: !sorts.has(column.name)});
       press.append(el('span', {text: short(column.title)}), by ? icon(this.sorted.descending ? 'down' : 'up') : '');
       return el('div', {class: `cell ${column.kind}`, role: 'columnheader',
         'aria-sort': by ? (this.sorted.descending ? 'descending' : 'ascending') : 'none'}, press,
@@ -156,6 +157,7 @@ export class Table {
       const drawn = el('div', {class: `cell ${column.kind}`, role: 'gridcell', 'aria-colindex': at + 2, title: text.length > 24 ? text : undefined});
       if (this.isCards) drawn.append(el('span', {class: 'label', text: short(column.title)}));
       if (typeof cell === 'object' && cell !== null && cell.checked !== undefined) {
+        drawn.classList.toggle('unmarked', !cell.checked);
         drawn.append(el('span', {class: cell.checked ? 'mark checked' : 'mark', role: 'img', 'aria-label': t(cell.checked ? 'yes' : 'no')}));
       }
       const kind = this.linkOf(column);

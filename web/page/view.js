@@ -110,8 +110,9 @@ export class View {
   }
 
   drawReading(progress) {
+    if (this.bar.hidden) this.bar.replaceChildren(el('span'), button(t('stop'), () => this.stop()));
     this.bar.hidden = false;
-    this.bar.replaceChildren(el('span', {text: [t('loading'), ...progressTexts(progress)].join(' · ')}), button(t('stop'), () => this.stop()));
+    this.bar.firstChild.textContent = [t('loading'), ...progressTexts(progress)].join(' · ');
   }
 
   /** Between two steps what was read so far is shown; before them there is nothing yet. */
@@ -130,7 +131,7 @@ export class View {
     if (failure.isEnded) return;
     const text = failure.message || t('unreachable');
     const place = this.rows.length ? this.notes : this.content;
-    place.replaceChildren(el('div', {class: 'failure', role: 'alert'}, el('p', {text: sentence(text)}), this.againButton()));
+    place.replaceChildren(el('div', {class: 'failure', role: 'alert'}, el('p', {text: sentence(text)}), failure.status !== 400 && this.againButton()));
   }
 
   draw(page) {
@@ -290,14 +291,7 @@ export class View {
     const parts = descriptions.actionsAt(this.view).map((action) =>
       button(this.desk.nameOf(action), () => this.desk.run(action, {}), {class: 'main', title: sentence(action.title)}));
     if (this.view.columns?.length) {
-      this.box = el('input', {type: 'search', placeholder: t('find'), 'aria-label': t('find'), value: this.table?.find ?? '',
-        maxLength: 255, oninput: () => this.table?.filter(this.box.value),
-        onkeydown: (event) => {
-          if (event.key === 'ArrowDown') this.table?.element.focus();
-          else if (event.key !== 'Escape' || !this.box.value) return;
-          else { this.box.value = ''; this.table?.filter(''); }
-          event.preventDefault();
-        }});
+      this.box = this.searchBox();
       const menuOf = (name, text, entries) => {
         const press = button('', () => openMenu(entries(), press), {'aria-haspopup': 'menu', 'aria-expanded': 'false'});
         press.append(icon(name), el('span', {text}));
@@ -315,6 +309,29 @@ export class View {
     this.tools.replaceChildren(...parts, again);
   }
 
+  /** Looks through the whole filter where the view can, otherwise through the rows that were read. */
+  searchBox() {
+    const isWhole = descriptions.parameterOf(this.view, 'search') !== undefined;
+    const text = t(isWhole ? 'search' : 'find');
+    const before = isWhole ? this.given.search?.[0] ?? '' : this.table?.find ?? '';
+    const take = (value) => {
+      if (!isWhole) return this.table?.filter(value);
+      if (value.trim() !== before) this.filters.change('search', value.trim() ? [value.trim()] : []);
+      return undefined;
+    };
+    return el('input', {type: 'search', placeholder: text, 'aria-label': text, value: before, maxLength: 255,
+      oninput: ({target}) => !isWhole && take(target.value),
+      onchange: ({target}) => isWhole && take(target.value),
+      onkeydown: (event) => {
+        const {key, target} = event;
+        if (key === 'Enter') take(target.value);
+        else if (key === 'ArrowDown') this.table?.element.focus();
+        else if (key !== 'Escape' || !target.value) return;
+        else { target.value = ''; take(''); }
+        event.preventDefault();
+      }});
+  }
+
   /** Where there is no room for headings, a box sorts. */
   sortBox() {
     const [now] = this.given.sort ?? [];
@@ -326,9 +343,17 @@ export class View {
       if (column) given.sort = [column];
       if (descending) given.descending = ['yes'];
       address.go({view: this.view.name, given});
-    }}, el('option', {value: '', text: `${t('sortBy')}: ${t('asRead')}`}), this.view.columns.flatMap(({name, title}) =>
+    }}, el('option', {value: '', text: `${t('sortBy')}: ${t('asRead')}`}), this.view.columns.filter(({sorts}) => sorts).flatMap(({name, title}) =>
       ['', ' descending'].map((order) => el('option', {value: name + order, text: `${short(title)} ${order ? '↓' : '↑'}`,
         selected: name === now && Boolean(order) === Boolean(this.given.descending)}))));
+  }
+
+  async readCount() {
+    if (this.reading) return;
+    const page = await this.ask({count: ['yes'], limit: ['1']});
+    if (!page || this.ended) return;
+    this.count = page.count;
+    this.drawFoot();
   }
 
   /** How much there is, and what can be done with what is selected. */
@@ -338,6 +363,9 @@ export class View {
     const counts = this.older ? t(all.length === 1 ? 'row' : 'rows', all.length) + ` · ${t('olderThere')}` : t(all.length === 1 ? 'row' : 'rowsAll', all.length);
     const parts = [el('span', {class: 'counts', role: 'status', text: find ? `${counts} · ${t('ofWhich', rows.length, find)}` : counts})];
     if (this.count) parts.push(el('span', {class: 'counts', text: t(this.count.or_more ? 'countedOrMore' : 'counted', this.count.rows)}));
+    else if (this.older && descriptions.parameterOf(this.view, 'count')) {
+      parts.push(button(t('howMany'), () => this.readCount(), {class: 'bare'}));
+    }
     if (this.older) parts.push(button(t('older'), () => this.readOlder(false), {class: 'older'}));
     if (selected.size) {
       const acts = this.actionsFor(selected);
