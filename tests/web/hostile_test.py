@@ -81,7 +81,7 @@ class Hostile(unittest.TestCase):
         deep = '[' * 50_000 + ']' * 50_000
         for name, body in (
                 ('show', ''), ('show', '{'), ('show', '[]'), ('show', 'null'), ('show', '"x"'), ('show', deep),
-                ('show', '{"view":' + deep + '}'), ('show', b'{"view":"\xff"}'), ('show', '{}'), ('show', '{"view":7}'),
+                ('show', '{"view":"levels","more":' + deep + '}'), ('show', b'{"view":"\xff"}'), ('show', '{}'), ('show', '{"view":7}'),
                 ('show', '{"view":"levels","given":[]}'), ('show', '{"view":"levels","given":{"sort":"id"}}'),
                 ('show', '{"view":"levels","given":{"sort":[1]}}'), ('show', '{"view":"levels","given":{"sort":[["id"]]}}'),
                 ('show', '{"view":"levels","given":{"nothing":["1"]}}'), ('show', '{"view":"nothing"}'),

@@ -85,6 +85,20 @@ class Ends(unittest.TestCase):
                     self.assertEqual('account', browser.show('clients')[1]['ended'])
                     self.tearDown()
 
+    def test_a_change_that_was_begun_and_a_view_that_changes_end_it_too(self):
+        with PageServer() as server:
+            for way in ('a step', 'a view'):
+                with self.subTest(way):
+                    browser = server.browser(account='operator')
+                    given = {'client': [cells(browser.show('clients')[1], 'hdid')[0]], 'remark': ['late']}
+                    work = browser.post('start', {'action': 'edit-client', 'given': given})[1]['work']
+                    sql("update QD_sys_AccountMan set Pass='other' where ID=2")
+                    status, answer = (browser.post('step', {'work': work, 'from': 0}) if way == 'a step' else
+                                      browser.show('audit runs'))
+                    sql("update QD_sys_AccountMan set Pass='sandbox' where ID=2")
+                    self.assertEqual((401, 'account'), (status, answer['ended']))
+            self.assertEqual([], sql("select HDID from QD_client_Info where CliRemark='late'"))
+
     def test_whoever_only_reads_is_looked_at_as_well(self):
         with PageServer('--check', '1') as server:
             browser = server.browser(account='trainee')
@@ -165,6 +179,29 @@ class Work(unittest.TestCase):
             self.assertIn('interrupted', str(answers[0]))
             self.assertEqual(200, browser.show('levels')[0])
             blocker.join()
+
+
+    def test_a_long_export_goes_step_by_step_and_leaves_nothing_when_it_is_stopped(self):
+        sql("insert into QD_Get_FileOp(HDID,nTime,FileName) "
+            "select 1001,'2020-01-01'+interval seq second,'long' from seq_1_to_2500")
+        self.addCleanup(sql, "delete from QD_Get_FileOp where FileName='long'")
+        with PageServer() as server:
+            browser = server.browser(account='admin')
+            for way in ('step', 'stop'):
+                blocker = threading.Thread(target=sql, args=('lock tables QD_Get_FileOp write; select sleep(1);',))
+                blocker.start()
+                time.sleep(0.5)
+                _, answer = browser.show('audit files', to='2020-01-02', export='long.csv')
+                blocker.join()
+                showing = answer['showing']
+                while 'showing' in answer:
+                    _, answer = browser.post(way, {'showing': showing})
+                if way == 'step':
+                    _, data = browser.request('GET', '/api/file/' + answer['files'][0]['file'])
+                    self.assertEqual(2501, data.count(b'\n'))
+                else:
+                    self.assertNotIn('files', answer)
+                self.assertEqual(422, browser.post('step', {'showing': showing})[0])
 
 
 class Files(unittest.TestCase):
