@@ -5,14 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "web/names.h"
+
 namespace consoledb::web {
 namespace {
-
-std::string lower(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return text;
-}
 
 std::string_view trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -46,10 +42,9 @@ std::optional<Answer> Gate::refusal(const Head& head) const {
 std::string Gate::address_of(const Head& head) const {
   if (settings_.proxy.empty() || head.peer != settings_.proxy) return head.peer;
   const std::string_view all = head.forwarded_for;  // the proxy adds what it saw at the end
-  const std::string last(trimmed(all.substr(all.rfind(',') + 1)));
   boost::system::error_code none;
-  boost::asio::ip::make_address(last, none);
-  return none ? head.peer : last;
+  const auto last = boost::asio::ip::make_address(trimmed(all.substr(all.rfind(',') + 1)), none);
+  return none ? head.peer : text_of(last);
 }
 
 bool Gate::is_encrypted(const Head& head) const {

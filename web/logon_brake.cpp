@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "web/names.h"
+
 namespace consoledb::web {
 namespace {
 
@@ -22,12 +24,10 @@ constexpr auto longest_wait = 30s;
 /// Names that the database may take for the same are one.
 std::pair<char, std::string> key_of_account(std::string account) {
   while (account.ends_with(' ')) account.pop_back();
-  std::ranges::transform(account, account.begin(),
-                         [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return {account_mark, account};
+  return {account_mark, lower(std::move(account))};
 }
 
-std::pair<char, std::string> key_of_address(const std::string& address) { return {address_mark, address}; }
+std::pair<char, std::string> key_of_address(const std::string& address) { return {address_mark, network_of(address)}; }
 
 }  // namespace
 
@@ -78,12 +78,16 @@ void LogonBrake::forget(Clock::time_point now) {
   }
 }
 
-bool LogonBrake::may_be_logged(Clock::time_point now) {
-  if (now - hour_ >= 1h || logged_ == 0) {
+bool LogonBrake::may_be_logged(Clock::time_point now) const {
+  return now - hour_ >= 1h || logged_ < most_logged_an_hour;
+}
+
+void LogonBrake::count_refusal(Clock::time_point now) {
+  if (now - hour_ >= 1h) {
     hour_ = now;
     logged_ = 0;
   }
-  return ++logged_ <= most_logged_an_hour;
+  ++logged_;
 }
 
 }  // namespace consoledb::web

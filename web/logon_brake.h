@@ -20,7 +20,8 @@ class LogonBrake {
   /// It could not be tried.
   void withdraw(const std::string& account, const std::string& address);
   /// Whether a failure may still be written into the operation log: a bounded number an hour.
-  bool may_be_logged(Clock::time_point now);
+  [[nodiscard]] bool may_be_logged(Clock::time_point now) const;
+  void count_refusal(Clock::time_point now);
 
  private:
   struct Failures {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "web/names.h"
 #include "web/requests.h"
 #include "web/server.h"
 #include "web/sessions.h"
@@ -33,12 +34,17 @@ std::string name_of(const std::string& host, std::uint16_t port, bool encrypted)
   return is_usual ? bracketed : bracketed + ":" + std::to_string(port);
 }
 
+/// Brings what was given into the forms in which it is compared.
+void normalise(Settings& settings) {
+  for (std::string& name : settings.names) name = lower(name);
+  if (!settings.proxy.empty()) settings.proxy = text_of(asio::ip::make_address(settings.proxy));
+}
+
 void check(const Settings& settings) {
   const bool has_tls = !settings.certificate.empty() && !settings.key.empty();
   if (settings.certificate.empty() != settings.key.empty()) {
     throw std::runtime_error("--certificate and --key go together");
   }
-  if (!settings.proxy.empty()) asio::ip::make_address(settings.proxy);
   if (!is_loopback(settings.address) && !has_tls && settings.proxy.empty()) {
     throw std::runtime_error(
         "passwords would cross the network in clear text: elsewhere than on loopback, give --certificate and --key, or "
@@ -58,7 +64,8 @@ void add_options(CLI::App& app, Settings& settings, std::string& run) {
                  "localhost and the address)");
   app.add_option("--certificate", settings.certificate, "TLS: the certificate and those above it, in PEM");
   app.add_option("--key", settings.key, "TLS: its key, in PEM");
-  app.add_option("--proxy", settings.proxy, "the address of a proxy, whose X-Forwarded-For and -Proto are believed");
+  app.add_option("--proxy", settings.proxy, "the address of a proxy, whose X-Forwarded-For and -Proto are believed; elsewhere than on loopback and "
+                 "without TLS nobody else is served");
   app.add_option("--page", settings.page, "the folder of the page's files");
   app.add_option("--run", run, "a folder of its own for the sessions (web-PORT in the workplace)");
   app.add_option("--idle", settings.idle, "after how many seconds without a request a session ends (1800)");
@@ -90,6 +97,7 @@ int run(int argc, char** argv) {
   CLI::App app("The console as a page for browsers.", "consoledb-web");
   add_options(app, settings, run_folder);
   CLI11_PARSE(app, argc, argv);
+  normalise(settings);
   check(settings);
 
   umask(077);

@@ -72,6 +72,11 @@ std::optional<Answer> Requests::refusal(const Head& head, Intake& intake) {
   }
   if (!is_upload) return std::nullopt;
   intake.most_bytes = largest_upload;
+  if (auto turn = session->uploads.take_at_once()) {
+    intake.turn.emplace(std::move(*turn));
+  } else {
+    return failure(503, "another file is being uploaded", "另一个文件正在上传");
+  }
   session->folder.remove_old();
   const std::size_t name = head.target.find("?name=");
   intake.file = session->folder.new_upload(name == std::string::npos ? "" : head.target.substr(name + 6));
@@ -120,8 +125,9 @@ asio::awaitable<Answer> Requests::answer(const Head& head, const std::string& bo
       sessions_.end(*session, "logoff");
       co_return Answer{.cookie = gate_.cookie_of(head, "")};
     }
-    if (name == "stop" && !asked.contains("work") && !asked.contains("showing"))
-      co_return co_await sessions_.break_off(session);
+    if (name == "stop" && asked.contains("reading")) {
+      co_return co_await sessions_.break_off(session, asked["reading"].get<std::int64_t>());
+    }
     if (std::ranges::find(asked_of_workers, name) == asked_of_workers.end()) {
       co_return failure(404, "there is no such request", "没有此请求");
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "web/page_files.h"
+#include "web/turns.h"
 
 namespace consoledb::web {
 
@@ -20,6 +21,7 @@ class Requests {
   struct Intake {
     std::size_t most_bytes = 0;
     std::filesystem::path file{};  ///< where it goes; otherwise into memory
+    std::optional<Turns::Turn> turn{};  ///< of an upload: a session has one at a time
   };
   /// Looked at before the body is read. @return the answer where nothing of it is wanted
   std::optional<Answer> refusal(const Head& head, Intake& intake);

@@ -14,6 +14,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <map>
 
+#include "web/names.h"
 #include "web/requests.h"
 
 namespace consoledb::web {
@@ -71,6 +72,12 @@ std::string single(const Header& parser, std::string_view name) {
   return std::next(first) == last ? std::string(first->value()) : "twice";
 }
 
+/// A header's last value: who stands nearest has added it.
+std::string last(const Header& parser, std::string_view name) {
+  const auto [first, end] = parser.get().equal_range(beast::string_view(name.data(), name.size()));
+  return first == end ? "" : std::string(std::prev(end)->value());
+}
+
 Head head_of(const Header& parser, const std::string& peer, bool encrypted) {
   return {.method = std::string(parser.get().method_string()),
           .target = std::string(parser.get().target()),
@@ -80,8 +87,8 @@ Head head_of(const Header& parser, const std::string& peer, bool encrypted) {
           .token = single(parser, "X-Consoledb-Token"),
           .content_type = single(parser, "Content-Type"),
           .fetch_site = single(parser, "Sec-Fetch-Site"),
-          .forwarded_for = single(parser, "X-Forwarded-For"),
-          .forwarded_proto = single(parser, "X-Forwarded-Proto"),
+          .forwarded_for = last(parser, "X-Forwarded-For"),
+          .forwarded_proto = last(parser, "X-Forwarded-Proto"),
           .peer = peer,
           .encrypted = encrypted};
 }
@@ -277,20 +284,15 @@ asio::awaitable<void> serve_encrypted(tcp::socket socket, std::string peer, Requ
   co_await stream.async_shutdown(asio::redirect_error(asio::use_awaitable, error));
 }
 
-/// IPv4 as such, also where it comes to a socket of IPv6.
-std::string text_of(asio::ip::address address) {
-  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-  }
-  return address.to_string();
-}
-
 }  // namespace
 
 struct Server::Listener {
   Listener(asio::io_context& io, const Settings& settings)
       : acceptor(io, {asio::ip::make_address(settings.address), settings.port}), proxy(settings.proxy) {
-    if (settings.certificate.empty()) return;
+    if (settings.certificate.empty()) {
+      serves_the_proxy_alone = !proxy.empty() && !asio::ip::make_address(settings.address).is_loopback();
+      return;
+    }
     tls.emplace(asio::ssl::context::tls_server);
     tls->set_options(asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
                      asio::ssl::context::no_compression);
@@ -310,6 +312,7 @@ struct Server::Listener {
       const auto end = socket.remote_endpoint(error);
       if (error) continue;
       const std::string peer = text_of(end.address());
+      if (serves_the_proxy_alone && peer != proxy) continue;  // in clear text, over the network
       const auto of_peer = connections->find(peer);
       const bool too_many_of_peer =
           peer != proxy && of_peer != connections->end() && of_peer->second >= most_of_an_address;
@@ -332,6 +335,7 @@ struct Server::Listener {
   tcp::acceptor acceptor;
   std::optional<asio::ssl::context> tls;
   std::string proxy;
+  bool serves_the_proxy_alone = false;
   std::shared_ptr<Connections> connections = std::make_shared<Connections>();
 };
 

@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t logons_at_once = 2;
 constexpr std::size_t waiting_logons = 30;
+/// Each holds two connections to the database as long as it takes to break off a statement.
+constexpr std::size_t breakers_at_once = 2;
+constexpr std::size_t waiting_breakers = 60;
 constexpr std::size_t secret_bytes = 32;
 constexpr auto longest_logon = 60s;
 /// The database may be silent for 300 s, and an action asks it several times.
@@ -71,7 +74,7 @@ Answer ended_answer(const std::string& why) {
 }  // namespace
 
 Sessions::Sessions(asio::io_context& io, const Settings& settings, const RunFolders& folders)
-    : io_(io), settings_(settings), folders_(folders), logons_(logons_at_once, waiting_logons) {}
+    : io_(io), settings_(settings), folders_(folders), logons_(logons_at_once, waiting_logons), breakers_(breakers_at_once, waiting_breakers) {}
 
 asio::awaitable<Answer> Sessions::log_on(const Json& asked, const std::string& address, SessionPointer& session) {
   const std::string account = asked.at("account").get<std::string>();
@@ -98,6 +101,7 @@ asio::awaitable<Answer> Sessions::log_on(const Json& asked, const std::string& a
   if (reply.status != 200) {
     session.reset();
     if (reply.status == 403) {
+      brake_.count_refusal(Clock::now());
       log("logon refused: " + quoted(account) + " from " + address);
     } else {
       brake_.withdraw(account, address);
@@ -127,10 +131,13 @@ asio::awaitable<Answer> Sessions::ask_in_turn(SessionPointer session, const Json
   WorkerProcess::Reply reply;
   try {
     const bool is_check = asked["op"] == "check";
-    session->reads = asked["op"] == "show" || asked["op"] == "form";
+    const bool reads = asked["op"] == "show" || asked["op"] == "form";
+    session->reading = reads ? asked.value("reading", none_to_break_off) : none_to_break_off;
+    session->reads = reads;
     reply =
         co_await session->worker.ask(asked.dump(), is_check ? std::chrono::seconds(longest_check) : longest_request);
     session->reads = false;
+    session->reading = none_to_break_off;
   } catch (const WorkerProcess::Gone&) {
     end(*session, "worker");
     co_return ended_answer(session->ended);
@@ -147,15 +154,17 @@ asio::awaitable<Answer> Sessions::ask(SessionPointer session, Json asked) {
   const auto turn = co_await session->turns.take();
   if (!turn) co_return failure(503, "too many requests at once", "同时的请求过多");
   { const auto none_is_broken_off = co_await session->breaks.take(); }
+  if (std::exchange(session->is_check_due, false)) co_await ask_in_turn(session, check_request());
   Answer answer = co_await ask_in_turn(session, asked);
   session->last_used = Clock::now();
   session->folder.remove_old();
   co_return answer;
 }
 
-asio::awaitable<Answer> Sessions::break_off(SessionPointer session) {
+asio::awaitable<Answer> Sessions::break_off(SessionPointer session, std::int64_t reading) {
+  const auto place = co_await breakers_.take();
   const auto turn = session->breaks.take_at_once();
-  if (!turn || !session->reads) co_return Answer{};
+  if (!place || !turn || session->reading != reading) co_return Answer{};
   Session other(io_, settings_, folders_);
   const auto reply = co_await other.worker.ask(break_line(session->worker.connection()), longest_logon);
   co_return Answer{.status = reply.status, .body = reply.body};
@@ -180,7 +189,10 @@ void Sessions::end(Session& session, const std::string& why) {
 asio::awaitable<void> Sessions::check(SessionPointer session) {
   session->folder.remove_old();
   const auto turn = session->turns.take_at_once();
-  if (!turn) co_return;  // it is in use
+  if (!turn) {  // it is in use: before the next request then
+    session->is_check_due = true;
+    co_return;
+  }
   if (Clock::now() - session->last_used > settings_.idle) {
     end(*session, "idle");
     co_return;

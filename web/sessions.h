@@ -18,6 +18,8 @@ namespace consoledb::web {
 
 using Json = nlohmann::json;
 
+constexpr std::int64_t none_to_break_off = 0;
+
 /// A browser that has logged on, with the worker behind it.
 struct Session {
   Session(boost::asio::io_context& io, const Settings& settings, const RunFolders& folders)
@@ -30,7 +32,10 @@ struct Session {
   WorkerProcess worker;
   Turns turns{1, 16};
   Turns breaks{1, 1};  ///< while a view is being broken off, the next request waits
+  Turns uploads{1, 0};
   bool reads = false;  ///< what is under way changes nothing
+  std::int64_t reading = none_to_break_off;  ///< its number, as the browser gave it
+  bool is_check_due = false;  ///< the account is to be looked at, as soon as the worker is free
   std::chrono::steady_clock::time_point last_used = std::chrono::steady_clock::now();
   std::string ended;  ///< why, once it has
 };
@@ -47,8 +52,8 @@ class Sessions {
   SessionPointer find(const std::string& id, Answer& why_not);
   /// Asks the worker, behind what it was asked before.
   boost::asio::awaitable<Answer> ask(SessionPointer session, Json asked);
-  /// Breaks off a view or a form that is being read.
-  boost::asio::awaitable<Answer> break_off(SessionPointer session);
+  /// Breaks off the view or the form of this number, where it is being read at this moment.
+  boost::asio::awaitable<Answer> break_off(SessionPointer session, std::int64_t reading);
   void end(Session& session, const std::string& why);
 
   /// Ends those that are idle and those whose account has changed, for as long as the server runs.
@@ -69,6 +74,7 @@ class Sessions {
   std::map<std::string, Ended> ended_;
   LogonBrake brake_;
   Turns logons_;
+  Turns breakers_;
 };
 
 }  // namespace consoledb::web

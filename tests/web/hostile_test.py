@@ -48,7 +48,8 @@ class Hostile(unittest.TestCase):
                 self.assertNotIn(b'root:', answer)
 
     def test_names_and_origins_that_are_not_configured(self):
-        for changes in ({'Host': 'evil.example'}, {'Host': f'evil.example:{self.server.port}'}, {'Host': ''},
+        for changes in ({'Host': 'evil.example'}, {'Host': 'evil.example', 'Origin': 'http://evil.example'},
+                        {'Host': f'evil.example:{self.server.port}'}, {'Host': ''},
                         {'Host': f'127.0.0.1:{self.server.port}.evil.example'}, {'Host': '127.0.0.1'},
                         {'Origin': 'http://evil.example'}, {'Origin': 'null'}, {'Origin': None},
                         {'Origin': f'https://127.0.0.1:{self.server.port}'}, {'Sec_Fetch_Site': 'cross-site'},
@@ -116,14 +117,15 @@ class Hostile(unittest.TestCase):
     def test_requests_that_two_servers_would_split_differently(self):
         hidden = b'GET /api/file/x HTTP/1.1\r\n\r\n'
         length = str(len(LOGON)).encode()
-        for added in (b'Content-Length: 0\r\nContent-Length: ' + length + b'\r\n',
-                      b'Content-Length: ' + length + b'\r\nTransfer-Encoding: chunked\r\n',
-                      b'Transfer-Encoding: xchunked\r\n', b'Transfer-Encoding : chunked\r\n',
-                      b'Content-Length: +4\r\n', b'Content-Length: 4 4\r\n', b'Host : x\r\n', b' folded: x\r\n',
-                      b'Content-Length: 99999999999999999999999\r\n', b'X: a\x00b\r\n'):
+        right = b'Content-Length: ' + length + b'\r\n'
+        for added in (b'Content-Length: 0\r\n' + right, right + b'Transfer-Encoding: chunked\r\n',
+                      right + b'Transfer-Encoding: xchunked\r\n', right + b'Transfer-Encoding : chunked\r\n',
+                      b'Content-Length: +' + length + b'\r\n', b'Content-Length: %b %b\r\n' % (length, length),
+                      right + b'Host : x\r\n', right + b' folded: x\r\n',
+                      b'Content-Length: 99999999999999999999999\r\n', right + b'X: a\x00b\r\n'):
             with self.subTest(added):
-                answer = self.raw(self.head()[:-2] + added + b'\r\n' + LOGON + hidden)
-                self.assertNotIn(b' 200 ', answer)
+                answer = self.raw(self.head(Connection='keep-alive')[:-2] + added + b'\r\n' + LOGON + hidden)
+                self.assertRegex(answer, rb'^(HTTP/1.1 4(00|13) |$)')
                 self.assertLessEqual(answer.count(b'HTTP/1.1'), 1)
 
     def test_pieces_and_pauses(self):

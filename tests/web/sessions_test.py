@@ -170,10 +170,13 @@ class Work(unittest.TestCase):
             blocker.start()
             time.sleep(0.5)
             answers = []
-            reader = threading.Thread(target=lambda: answers.append(browser.show('clients')))
+            reader = threading.Thread(target=lambda: answers.append(browser.post('show', {'view': 'clients', 'reading': 7})))
             reader.start()
             time.sleep(0.5)
-            self.assertEqual(200, browser.post('stop')[0])
+            self.assertEqual(200, browser.post('stop', {'reading': 8})[0])  # another tab's
+            reader.join(timeout=0.3)
+            self.assertTrue(reader.is_alive())
+            self.assertEqual(200, browser.post('stop', {'reading': 7})[0])
             reader.join(timeout=3)
             self.assertFalse(reader.is_alive())
             self.assertIn('interrupted', str(answers[0]))
@@ -235,7 +238,7 @@ class Elsewhere(unittest.TestCase):
         with PageServer('--proxy', '127.0.0.2', '--name', 'console.example:8443') as server:
             for source, scheme, seen in (('127.0.0.2', 'https', '10.9.8.7'), ('127.0.0.3', 'http', '127.0.0.3')):
                 browser = server.browser(source=source)
-                forwarded = {'X_Forwarded_For': '6.6.6.6, 10.9.8.7', 'X_Forwarded_Proto': 'https',
+                forwarded = {'X_Forwarded_For': '6.6.6.6, ::ffff:10.9.8.7', 'X_Forwarded_Proto': 'https',
                              'Origin': scheme + '://console.example:8443'}
                 response, _ = browser.request('POST', '/api/logon', '{"account":"admin","password":"sandbox"}',
                                               **forwarded)
@@ -243,6 +246,12 @@ class Elsewhere(unittest.TestCase):
                 self.assertEqual(scheme == 'https', 'Secure' in response.getheader('Set-Cookie'))
                 self.assertEqual([[f'admin [{seen}]']],
                                  sql('select OpObject from QD_RemoveRecord_AdminOp order by ID desc limit 1'))
+
+    def test_in_clear_text_over_the_network_the_proxy_alone_is_served(self):
+        with PageServer('--proxy', '127.0.0.2', '--name', 'Console.example:8443', at='0.0.0.0') as server:
+            self.assertEqual(200, server.browser(source='127.0.0.2').request('GET', '/')[0].status)
+            with self.assertRaises(ConnectionError):
+                server.browser(source='127.0.0.3').request('GET', '/')
 
     def test_with_a_certificate_it_speaks_tls(self):
         with tempfile.TemporaryDirectory() as folder:

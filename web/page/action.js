@@ -3,6 +3,7 @@ import * as api from './api.js';
 import {announce, button, el} from './dom.js';
 import * as descriptions from './descriptions.js';
 import {Fields} from './fields.js';
+import {tellAtLogon} from './logon.js';
 import {t} from './texts.js';
 import {progressTexts} from './view.js';
 
@@ -10,9 +11,9 @@ const {sentence} = descriptions;
 const mostLines = 500;
 
 export class ActionDialog {
-  /** @param ids the targets; @param preset what is chosen already; @param ondone hears, when it is closed, that something was done */
-  constructor(action, name, {ids = [], preset = {}}, organisation, ondone) {
-    Object.assign(this, {action, name, ids, preset, organisation, ondone, work: null, isOver: true, results: []});
+  /** @param ids the targets; @param of what one target is called; @param preset what is chosen already; @param ondone hears, when it is closed, that something was done */
+  constructor(action, name, {ids = [], of = '', preset = {}}, organisation, ondone) {
+    Object.assign(this, {action, name, ids, of, preset, organisation, ondone, work: null, isOver: true, results: []});
     this.title = el('h2', {text: name.replace(/…$/u, ''), id: 'dialog-title'});
     this.body = el('div', {class: 'body'});
     this.buttons = el('div', {class: 'buttons'});
@@ -61,14 +62,17 @@ export class ActionDialog {
   summary() {
     const title = el('p', {class: 'quiet', text: sentence(this.action.title)});
     if (!this.action.target) return title;
-    const of = this.ids.length === 1 ? this.preset.name ?? this.ids[0] : t('onTargets', this.ids.length);
+    const of = this.ids.length === 1 ? this.of || this.ids[0] : t('onTargets', this.ids.length);
     return el('div', {}, title, el('p', {class: 'targets', text: `${descriptions.label(descriptions.targetOf(this.action))}: ${of}`}));
   }
 
   async submit() {
     if (this.fields.flaw()) return;
     if (this.action.target && !this.fields.isChanged) return this.say(t('nothingChanged'));
-    await this.attempt(async () => this.confirm({...this.targets, ...await this.fields.given()}));
+    await this.attempt(async () => {
+      if (this.element.querySelector('input[type=file]')?.files.length) this.say(t('uploading'));
+      await this.confirm({...this.targets, ...await this.fields.given()});
+    });
   }
 
   /** What will be lost is said before; where nothing is, it is done. */
@@ -112,7 +116,7 @@ export class ActionDialog {
     this.results.push(...results);
     this.bar.value = done;
     this.counted.textContent = [t('doneOf', done, this.total), ...progressTexts(progress)].join(' · ');
-    for (const result of results) if (this.list.children.length < mostLines) this.list.append(this.lineOf(result));
+    for (const result of results) if (!result.done || this.list.children.length < mostLines) this.list.append(this.lineOf(result));
     for (const {file, name} of files ?? []) {
       this.body.append(el('p', {}, el('a', {href: api.addressOfFile(file), download: name, text: t('download', name)})));
     }
@@ -136,6 +140,8 @@ export class ActionDialog {
     }
     // What failed stands first.
     this.list.prepend(...this.list.querySelectorAll('.failed'));
+    const untold = this.results.length - this.list.children.length;
+    if (untold > 0) this.list.append(el('li', {class: 'done', text: `… ${t('done')}: ${untold.toLocaleString('en')}`}));
     const text = [t('someFailed', succeeded, failed.length), left > 0 && t('leftAlone', left)].filter(Boolean).join(' · ');
     this.counted.textContent = text;
     this.counted.classList.toggle('bad', failed.length > 0);
@@ -173,7 +179,10 @@ export class ActionDialog {
   fail(failure) {
     const isUnderWay = !this.isOver;
     this.isOver = true;
-    if (failure.isEnded) return this.close();
+    if (failure.isEnded) {
+      if (isUnderWay) tellAtLogon(`${this.name.replace(/…$/u, '')}: ${t('doneOf', this.done, this.total)}`);
+      return this.close();
+    }
     this.say(failure.message ? sentence(failure.message) : t(isUnderWay ? 'unreachableWhileChanging' : 'unreachable'));
     if (!isUnderWay) return undefined;
     this.offerAfterFailure();

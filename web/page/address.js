@@ -5,7 +5,7 @@ let whenChanged = () => {};
 
 /** @returns {{view: string, row: string, given: Object<string, string[]>}} */
 export function read() {
-  const given = {};
+  const given = Object.create(null);
   for (const [name, value] of new URLSearchParams(location.hash.slice(1))) (given[name] ??= []).push(value);
   const view = given.view?.[0] ?? '';
   const row = given.row?.[0] ?? '';

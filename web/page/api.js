@@ -33,7 +33,8 @@ async function post(path, body, type, signal, isFirst = true) {
   let answer;
   let read = {};
   try {
-    answer = await fetch(path, {method: 'POST', headers, body, signal});
+    // What stops something also goes out where the page is being left.
+    answer = await fetch(path, {method: 'POST', headers, body, signal, keepalive: path === '/api/stop'});
     read = await answer.json();
   } catch (failure) {
     if (failure.name === 'AbortError') throw failure;
@@ -73,19 +74,29 @@ export async function logOff() {
   sessionStorage.removeItem(openedHere);
 }
 export const describe = () => ask('describe');
-/** A view that takes long is read in steps. @param onprogress hears how far it is, and says whether to stop there */
+/** A view that takes long is read in steps. @param signal breaks it off; so does leaving the page @param onprogress hears
+ * how far it is, and says whether to stop there */
 export async function show(view, given = {}, signal = undefined, onprogress = () => false) {
-  let answer = await ask('show', {view, given}, signal);
-  while (answer.showing) {
-    const isEnough = onprogress(answer.progress);
-    answer = await ask(isEnough ? 'stop' : 'step', {showing: answer.showing}, signal);
+  const reading = Math.ceil(Math.random() * Number.MAX_SAFE_INTEGER);
+  const breakOff = () => ask('stop', {reading}).catch(() => {});
+  signal?.addEventListener('abort', breakOff);
+  addEventListener('pagehide', breakOff);
+  try {
+    let answer = await ask('show', {view, given, reading}, signal);
+    while (answer.showing) {
+      const isEnough = onprogress(answer.progress);
+      answer = await ask(isEnough ? 'stop' : 'step', {showing: answer.showing}, signal);
+    }
+    return answer;
+  } finally {
+    signal?.removeEventListener('abort', breakOff);
+    removeEventListener('pagehide', breakOff);
   }
-  return answer;
 }
 export const form = (action, given) => ask('form', {action, given});
 export const start = (action, given) => ask('start', {action, given});
 export const step = (work, from) => ask('step', {work, from});
-export const stop = (work, from) => ask('stop', work === undefined ? {} : {work, from});
+export const stop = (work, from) => ask('stop', {work, from});
 export const upload = async (file) =>
   (await post(`/api/upload?name=${encodeURIComponent(file.name)}`, file, 'application/octet-stream')).file;
 export const addressOfFile = (id) => `/api/file/${encodeURIComponent(id)}`;

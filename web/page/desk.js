@@ -123,9 +123,11 @@ export class Desk {
     const view = fits ? now : this.firstView(place);
     if (!view) return;
     const kept = fits ? {...this.view.given} : {};
+    const chosen = this.givenOf(place);
+    if (kept.department && !kept.below) delete chosen.below;
     for (const kind of [...scopeKinds, 'below']) delete kept[kind];
     this.closeDrawers();
-    address.go({view: view.name, given: {...this.givenOf(place), ...kept}});
+    address.go({view: view.name, given: {...chosen, ...kept}});
   }
 
   firstView(place) {
@@ -219,14 +221,14 @@ export class Desk {
   /** What can be done with a department or a client. */
   placeEntries(place) {
     const on = descriptions.actionsOnKind(place.kind).map((action) => ({text: this.nameOf(action), hint: sentence(action.title),
-      danger: action.asks, run: () => this.run(action, {ids: [place.id], name: this.placeName(place)})}));
+      danger: action.asks, run: () => this.run(action, {ids: [place.id], of: this.placeName(place)})}));
     const below = descriptions.actionsWith(place.kind).map((action) => ({text: this.nameOf(action), hint: sentence(action.title),
       run: () => this.run(action, {preset: {[descriptions.kindOf(action, place.kind).name]: [place.id]}})}));
     return [...below, ...(below.length && on.length ? [null] : []), ...on];
   }
 
-  run(action, {ids = [], preset = {}}) {
-    new ActionDialog(action, this.nameOf(action), {ids, preset}, this.organisation, (text) => this.changed(text)).open();
+  run(action, {ids = [], of = '', preset = {}}) {
+    new ActionDialog(action, this.nameOf(action), {ids, of, preset}, this.organisation, (text) => this.changed(text)).open();
   }
 
   /** Something was changed: all that is shown is read again. */
@@ -238,8 +240,10 @@ export class Desk {
 
   reload() {
     if (!this.view) return;
+    const {table} = this.view;
+    const before = {find: table?.find, scrollTop: table?.element.scrollTop ?? 0};
     this.view.ended = true;
-    this.follow();
+    this.follow()?.then(() => this.view?.goOnAt(before));
   }
 
   say(text) {

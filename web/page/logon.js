@@ -3,6 +3,11 @@ import * as api from './api.js';
 import {button, el} from './dom.js';
 import {choose, language, languages, t} from './texts.js';
 
+/** Something more to be said of how the session ended. */
+export function tellAtLogon(text) {
+  document.querySelector('.logon .note')?.append(el('br'), text);
+}
+
 /** @param told why one has to log on, or nothing; @param ondone hears of the session */
 export function drawLogon(whole, told, ondone, onlanguage) {
   const account = el('input', {id: 'account', name: 'account', autocomplete: 'username', required: true, maxLength: 255, spellcheck: false});
@@ -14,7 +19,7 @@ export function drawLogon(whole, told, ondone, onlanguage) {
     press.disabled = true;
     failure.hidden = true;
     try {
-      ondone(await api.logOn(account.value, password.value));
+      await ondone(await api.logOn(account.value, password.value));
     } catch (refused) {
       failure.textContent = [refused.message || t('unreachable'), refused.seconds && t('wait', refused.seconds)].filter(Boolean).join(' ');
       failure.hidden = false;

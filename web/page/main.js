@@ -23,8 +23,14 @@ function logOn(reason) {
 async function open(session) {
   drawWords();
   desk?.end();
-  desk = new Desk(whole, session, {onlanguage: () => open(session), onlogoff: () => logOn('logoff')});
+  desk = new Desk(whole, session, {onlanguage: () => open(session).catch(drawFailure), onlogoff: () => logOn('logoff')});
   await desk.open();
+}
+
+function drawFailure(failure) {
+  if (failure.isEnded) return;  // then one logs on
+  whole.replaceChildren(el('main', {class: 'logon'}, el('div', {class: 'card'},
+    el('p', {class: 'failure', role: 'alert', text: failure.message || t('unreachable')}), button(t('again'), begin, {class: 'main'}))));
 }
 
 async function begin() {
@@ -32,11 +38,9 @@ async function begin() {
   try {
     await open(await api.session());
   } catch (failure) {
-    if (failure.isEnded) return logOn(failure.ended === 'none' && !api.wasOpen() ? '' : failure.ended);
-    whole.replaceChildren(el('main', {class: 'logon'}, el('div', {class: 'card'},
-      el('p', {class: 'failure', role: 'alert', text: failure.message || t('unreachable')}), button(t('again'), begin, {class: 'main'}))));
+    if (failure.isEnded) logOn(failure.ended === 'none' && !api.wasOpen() ? '' : failure.ended);
+    else drawFailure(failure);
   }
-  return undefined;
 }
 
 api.whenEnded((failure) => logOn(failure.ended || 'none'));

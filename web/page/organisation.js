@@ -214,7 +214,7 @@ export class OrganisationPane {
     try {
       const {clients, notes} = await this.organisation.search(text, searching.signal);
       if (searching.signal.aborted) return;
-      const departments = [...this.organisation.departments.values()].filter(({name}) => name.includes(text));
+      const departments = [...this.organisation.departments.values()].filter(({name}) => name.toLowerCase().includes(text.toLowerCase()));
       this.found = [
         ...departments.map((department) => ({key: keyOf(department), depth: 0, kind: 'department', text: department.name,
           beside: this.organisation.pathText(department.above), count: department.all,

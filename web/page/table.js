@@ -7,6 +7,7 @@ import {VirtualRows} from './virtual.js';
 
 const cellText = (cell) => (typeof cell === 'object' && cell !== null ? cell.text : String(cell ?? ''));
 const narrowest = 48;
+const keyWidth = 16;
 const widest = 360;
 const measured = 300;
 const rightward = new Set(['number']);
@@ -111,10 +112,11 @@ export class Table {
   drawHead(shown) {
     this.mark = el('input', {type: 'checkbox', 'aria-label': t('selectAll'), tabIndex: -1, onclick: () => this.selectAll(this.mark.checked)});
     const sorts = new Set(this.view.columns.filter((column) => column.sorts).map(({name}) => name));
+    const first = shown.find(({name}) => sorts.has(name));
     const cells = shown.map((column) => {
       const by = this.sorted?.column === column.name;
       const press = button('', () => this.heard.onsort(column.name, by && !this.sorted.descending),
-        {class: 'sort', title: column.title, tabIndex: column === shown[0] ? 0 : -1, disabled: !sorts.has(column.name)});
+        {class: 'sort', title: column.title, tabIndex: column === first ? 0 : -1, disabled: !sorts.has(column.name)});
       press.append(el('span', {text: short(column.title)}), by ? icon(this.sorted.descending ? 'down' : 'up') : '');
       return el('div', {class: `cell ${column.kind}`, role: 'columnheader',
         'aria-sort': by ? (this.sorted.descending ? 'descending' : 'ascending') : 'none'}, press,
@@ -125,20 +127,29 @@ export class Table {
   }
 
   headKey(event) {
-    const all = [...this.head.querySelectorAll('.sort')];
-    const to = all.indexOf(document.activeElement) + ({ArrowLeft: -1, ArrowRight: 1}[event.key] ?? NaN);
-    if (!all[to]) return;
+    const step = {ArrowLeft: -1, ArrowRight: 1}[event.key];
+    if (!step) return;
     event.preventDefault();
-    all[to].focus();
+    const headings = () => [...this.head.querySelectorAll('.sort')];
+    const at = headings().indexOf(document.activeElement);
+    if (event.shiftKey) {
+      this.widen(this.shown[at], this.widthOf(this.shown[at]) + step * keyWidth);
+      this.kept.keep();
+      return headings()[at].focus();
+    }
+    const usable = headings().filter(({disabled}) => !disabled);
+    usable[usable.indexOf(document.activeElement) + step]?.focus();
+  }
+
+  widen(column, width) {
+    this.kept.widths[column.name] = Math.max(narrowest, width);
+    this.layOut();
   }
 
   drag(event, column) {
     event.preventDefault();
     const [from, width] = [event.clientX, this.widthOf(column)];
-    const move = ({clientX}) => {
-      this.kept.widths[column.name] = Math.max(narrowest, width + clientX - from);
-      this.layOut();
-    };
+    const move = ({clientX}) => this.widen(column, width + clientX - from);
     addEventListener('pointermove', move);
     addEventListener('pointerup', () => { removeEventListener('pointermove', move); this.kept.keep(); }, {once: true});
   }

@@ -16,7 +16,6 @@ const words = {
   unreachable: ['服务器没有应答。', 'The server does not answer.'],
   unreachableWhileChanging: ['服务器没有应答：不知道更改是否已完成，请查看。', 'The server does not answer: whether the change was made is not known; please look.'],
   again: ['重试', 'Try again'],
-  dismiss: ['关闭', 'Dismiss'],
 
   organisation: ['组织', 'Organisation'],
   views: ['视图', 'Views'],
@@ -33,7 +32,6 @@ const words = {
   moreActions: ['更多操作', 'More actions'],
   notThere: ['此帐户没有可用的视图。', 'There is no view for this account.'],
   noSuchView: ['没有视图“{}”，或此帐户不能使用。', 'There is no view “{}”, or it is not for this account.'],
-  chooseView: ['请从列表中选择视图。', 'Choose a view from the list.'],
 
   loading: ['正在读取…', 'Reading…'],
   stop: ['停止', 'Stop'],
@@ -117,7 +115,6 @@ const words = {
   leftAlone: ['已停止，{} 项未处理', 'Stopped; {} were left alone'],
   uploading: ['正在上传…', 'Uploading…'],
   download: ['下载 {}', 'Download {}'],
-  keys: ['键盘', 'Keyboard'],
 };
 
 export const languages = [['zh', '中文'], ['en', 'English']];

@@ -116,12 +116,10 @@ export class View {
   }
 
   /** Between two steps what was read so far is shown; before them there is nothing yet. */
-  async stop() {
-    const {reading} = this;
+  stop() {
     this.isEnough = true;
-    if (!reading || this.inSteps) return;
-    await api.stop().catch(() => {});
-    reading.abort();
+    if (!this.reading || this.inSteps) return;
+    this.reading.abort();
     if (!this.ended) this.notes.replaceChildren(el('p', {class: 'note', text: t('stopped')}), this.againButton());
   }
 
@@ -248,6 +246,16 @@ export class View {
     this.table.open(row);
     this.details.replaceChildren(...new Details(this, row).parts());
     this.details.hidden = false;
+  }
+
+  /** After all was read anew: where one was. */
+  goOnAt({find, scrollTop}) {
+    if (!this.table) return;
+    if (find) {
+      this.box.value = find;
+      this.table.filter(find);
+    }
+    this.table.element.scrollTop = scrollTop;
   }
 
   closeDetails() {

@@ -131,13 +131,16 @@ void Worker::require_same_account() {
   desktop_.take_failures();
   const auto state = account_state(account_at_hand().id);
   if (!state && !desktop_.take_failures().empty()) {
-    throw Failure(Text{"无法读取帐户；未作更改", "the account cannot be read; nothing was changed"});
+    throw Failure(Text{"无法读取帐户；此后未作更改", "the account cannot be read; nothing was changed from here on"});
   }
   if (state != account_at_logon_) throw AccountChanged();
 }
 
 Worker::Job& Worker::begin_job() {
-  if (jobs_.size() >= most_jobs) jobs_.pop_front();
+  if (jobs_.size() >= most_jobs) {
+    const auto over = std::ranges::find_if(jobs_, &Job::is_over);
+    jobs_.erase(over != jobs_.end() ? over : jobs_.begin());
+  }
   return jobs_.emplace_back(Job{.number = ++last_job_});
 }
 

@@ -36,6 +36,8 @@ class Worker {
     GivenFiles files{};
     std::unique_ptr<console::Showing> showing{};
     std::optional<console::Work> work{};
+
+    [[nodiscard]] bool is_over() const { return work && work->results().size() >= work->total(); }
   };
 
   Reply dispatch(const Json& asked);
@@ -47,7 +49,7 @@ class Worker {
   Reply step(const Json& asked);
   Reply stop(const Json& asked);
   Reply go_on_showing(Job& job, console::Language language);
-  /// A new job; the oldest of several is given up, since its page may be gone.
+  /// A new job. Of too many one that is over goes, or else the oldest, whose page may be gone.
   Job& begin_job();
   /// @throws Failure where it is over
   Job& job_of(const Json& asked, const char* kind);
