@@ -8,8 +8,8 @@
 
 namespace consoledb::web {
 
-/// What stands before a request's body. A header that is given twice is as one that is wrong; of what proxies forward the
-/// last one holds.
+/// What stands before a request's body. A header that is given twice is as one that is wrong; of what proxies forward
+/// the last one holds.
 struct Head {
   std::string method;
   std::string target;

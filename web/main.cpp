@@ -64,8 +64,10 @@ void add_options(CLI::App& app, Settings& settings, std::string& run) {
                  "localhost and the address)");
   app.add_option("--certificate", settings.certificate, "TLS: the certificate and those above it, in PEM");
   app.add_option("--key", settings.key, "TLS: its key, in PEM");
-  app.add_option("--proxy", settings.proxy, "the address of a proxy, whose X-Forwarded-For and -Proto are believed; elsewhere than on loopback and "
-                 "without TLS nobody else is served");
+  app.add_option(
+      "--proxy", settings.proxy,
+      "the address of a proxy, whose X-Forwarded-For and -Proto are believed; elsewhere than on loopback and "
+      "without TLS nobody else is served");
   app.add_option("--page", settings.page, "the folder of the page's files");
   app.add_option("--run", run, "a folder of its own for the sessions (web-PORT in the workplace)");
   app.add_option("--idle", settings.idle, "after how many seconds without a request a session ends (1800)");

@@ -20,7 +20,7 @@ class Requests {
   /// How a body is taken.
   struct Intake {
     std::size_t most_bytes = 0;
-    std::filesystem::path file{};  ///< where it goes; otherwise into memory
+    std::filesystem::path file{};       ///< where it goes; otherwise into memory
     std::optional<Turns::Turn> turn{};  ///< of an upload: a session has one at a time
   };
   /// Looked at before the body is read. @return the answer where nothing of it is wanted

@@ -74,7 +74,11 @@ Answer ended_answer(const std::string& why) {
 }  // namespace
 
 Sessions::Sessions(asio::io_context& io, const Settings& settings, const RunFolders& folders)
-    : io_(io), settings_(settings), folders_(folders), logons_(logons_at_once, waiting_logons), breakers_(breakers_at_once, waiting_breakers) {}
+    : io_(io),
+      settings_(settings),
+      folders_(folders),
+      logons_(logons_at_once, waiting_logons),
+      breakers_(breakers_at_once, waiting_breakers) {}
 
 asio::awaitable<Answer> Sessions::log_on(const Json& asked, const std::string& address, SessionPointer& session) {
   const std::string account = asked.at("account").get<std::string>();

@@ -33,9 +33,9 @@ struct Session {
   Turns turns{1, 16};
   Turns breaks{1, 1};  ///< while a view is being broken off, the next request waits
   Turns uploads{1, 0};
-  bool reads = false;  ///< what is under way changes nothing
+  bool reads = false;                        ///< what is under way changes nothing
   std::int64_t reading = none_to_break_off;  ///< its number, as the browser gave it
-  bool is_check_due = false;  ///< the account is to be looked at, as soon as the worker is free
+  bool is_check_due = false;                 ///< the account is to be looked at, as soon as the worker is free
   std::chrono::steady_clock::time_point last_used = std::chrono::steady_clock::now();
   std::string ended;  ///< why, once it has
 };
