@@ -200,6 +200,7 @@ class Changes(PageTest):
         browser.click('.where button')
         browser.click('.menu .entry', 'Change a client')
         until(lambda: browser.see('dialog input[name=user]').get_attribute('value') == before, 'what stands')
+        browser.see('dialog .targets', before)
         browser.fill('dialog input[name=user]', '新名字')
         browser.see('dialog .now', f'Now: {before}')
         self.picture('form')
