@@ -173,6 +173,8 @@ def act_on_node(cluster, node, options):
         node.kill()
     elif options.action in ('freeze', 'thaw'):
         node.signal(signal.SIGSTOP if options.action == 'freeze' else signal.SIGCONT)
+    elif node.frozen:
+        raise Refused(f'{node.name} is frozen, and answers nothing; thaw it first')
     else:
         node.set_isolated(options.action == 'isolate')
 

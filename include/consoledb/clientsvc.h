@@ -34,7 +34,8 @@ CONSOLEDB_EXPORT int update_net_inf_j(int hdid, NetSettings* settings) noexcept;
 /// client applies only what changed. The modes are those of the console's form, opposite to NetSettings: 0 is
 /// automatic, anything else fixed, for `shownIpFixed` as for `newIpFixed`. Addresses are written in fixed mode only.
 /// A client without settings gets none, and nothing tells; a failure is logged. Writes QD_client_NetSet.
-/// @param restart not 0: the client restarts once it has applied them Safe to do again.
+/// Safe to do again; a client that has applied them in between does so, and restarts, a second time.
+/// @param restart not 0: the client restarts once it has applied them
 CONSOLEDB_EXPORT void save_net_inf_j(CString newPcName, CString shownPcName, int shownIpFixed, int newIpFixed,
                                      int shownIp, int newIp, int shownMask, int newMask, int shownGateway,
                                      int newGateway, int shownDnsFixed, int newDnsFixed, int shownDns1, int newDns1,

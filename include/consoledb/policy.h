@@ -201,14 +201,16 @@ CONSOLEDB_EXPORT void read_rule(CString line) noexcept;
 
 /// Asks for a file by the desktop and writes rules to it as write_rule does. **Its arguments stand in the opposite
 /// order to write_rule's.** A path whose last three characters are not "plo", in lower case, gets ".plo" behind it. The
-/// operation is recorded, except where the file could not be written (logged).
+/// operation is recorded, except where the file could not be written (logged): a second call records it a second time.
+/// Writes QD_RemoveRecord_AdminOp.
 /// @return the dialog's answer, see file_dialog, whatever became of the file; 0 where the dialog fails.
 CONSOLEDB_EXPORT int write_rule_export(int id, int isDepartment) noexcept;
 
 /// Asks for a file by the desktop and runs each of its lines, which end in CR LF or LF, as read_rule does; empty ones
 /// are left out. A line that fails is logged, the others run. The operation is recorded, except where the file could
 /// not be read to its end (logged).
-/// @return as write_rule_export. Safe to do again, with a second line in the operation log.
+/// @return as write_rule_export. A file that the module wrote is safe to do again, with a second line in the operation
+/// log. Writes QD_RemoveRecord_AdminOp, and what the file says.
 CONSOLEDB_EXPORT int read_rule_import() noexcept;
 
 /// @return 1 where the client whose row is selected first (its data is the HDID) has rights on a registered device or

@@ -1,8 +1,8 @@
 // A host that calls exports all the while, and tells of each call, a line each: what was called, for what, the result,
 // milliseconds, lines in the error log, the first of them. It runs in a console's working directory.
 //
-//   busy_host write NAME HDID       new departments, new names of a client that are read over the other connection,
-//   lists busy_host move HDID DEPARTMENT  moves of the client to one department, to another and back, without a pause
+//   busy_host write NAME HDID       new departments, a client's new names, read over the other connection, and lists
+//   busy_host move HDID DEPARTMENT  moves of the client to one department, to another and back, without a pause
 //   busy_host stream                a list that waits in its middle for a line of the standard input
 //   busy_host measure               a hundred calls of each of some exports, one after the other
 //

@@ -43,7 +43,7 @@ class Host:
                                         stdout=subprocess.PIPE, text=True)
         self.calls = []
         self.waits = threading.Event()
-        self.reader = threading.Thread(target=self.read)
+        self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
 
     def read(self):
@@ -59,7 +59,10 @@ class Host:
             return self.calls
         self.process.stdin.close()
         self.reader.join(60)
-        self.process.wait(10)
+        try:
+            self.process.wait(10)
+        finally:
+            self.process.kill()  # one that hangs would stay
         self.process.stdout.close()
         return self.calls
 
@@ -152,8 +155,10 @@ class ClusterTest(unittest.TestCase):
         with self.host_at_work() as host:
             sandbox('stop', self.active.name)
             host.goes_on()
+            (self.active.data / 'of_before').touch()
             sandbox('start', self.active.name, '--without-data')
             self.await_all_up()
+            self.assertFalse((self.active.data / 'of_before').exists())
 
     def test_active_node_is_frozen(self):
         with self.host_at_work() as host:
@@ -182,13 +187,16 @@ class ClusterTest(unittest.TestCase):
 
     def test_proxy_is_restarted(self):
         with self.host_at_work() as host:
+            before = self.cluster.state['pid']
             sandbox('restart-proxy')
             self.cluster.read_state()
+            self.assertNotEqual(before, self.cluster.state['pid'])
             host.goes_on()
 
     def test_two_connections_lead_to_two_nodes(self):
         with self.host_at_work() as host:
             ids = "SELECT ID FROM information_schema.PROCESSLIST WHERE USER='moraAdmin' ORDER BY ID"
+            self.addCleanup(self.cluster.ask_proxy, f'set server consoles/{self.active.name} state ready')
             self.cluster.ask_proxy(f'set server consoles/{self.active.name} state drain')
             self.cluster.ask_proxy('clear table consoles')
             self.on(self.active, f'KILL {self.on(self.active, ids)[1]}')

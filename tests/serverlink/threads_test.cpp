@@ -74,7 +74,8 @@ TEST_F(LinkThreads, RunFromStartToStop) {
     EXPECT_LT(milliseconds_to_stop(), 900);
   }
   EXPECT_EQ(get_connect_status(), 1);
-  EXPECT_THAT(take_log(), testing::SizeIs(2));
+  EXPECT_THAT(desktop_.take(desktop_.log_lines, 2), testing::SizeIs(2));
+  take_log();  // where Wine may put one of two lines that are written at once over the other
   connect_system_svr("");
   EXPECT_EQ(peer.read_to_end(), "");
 }

@@ -56,6 +56,7 @@ class FakeDesktop : public Desktop {
     note(shown, std::to_string(code) + "|" + bytes);
   }
   void write_debug_text(const char* text) override { note(debug_texts, text); }
+  void hear_log_line(const char* line) override { note(log_lines, line); }
   void set_window_title(void* handle, const char* title) override {
     EXPECT_EQ(handle, this);
     note(shown, title);
@@ -82,6 +83,7 @@ class FakeDesktop : public Desktop {
   std::vector<std::string> shown;         ///< boxes, file dialogs, forwarded messages, and what became of the window
   std::string file;                       ///< that file dialogs choose; empty: they are cancelled
   std::vector<std::string> debug_texts;   ///< for developers
+  std::vector<std::string> log_lines;     ///< as they are written into the log
   std::string window;                     ///< the caption of the only window
   std::atomic<bool> window_stays = true;  ///< whether it is still there once it was found
   int answer = message_box::yes;
