@@ -168,7 +168,7 @@ asio::awaitable<Answer> Sessions::ask(SessionPointer session, Json asked) {
 asio::awaitable<Answer> Sessions::break_off(SessionPointer session, std::int64_t reading) {
   const auto place = co_await breakers_.take();
   const auto turn = session->breaks.take_at_once();
-  if (!place || !turn || session->reading != reading) co_return Answer{};
+  if (!place || !turn || !session->reads || session->reading != reading) co_return Answer{};
   Session other(io_, settings_, folders_);
   const auto reply = co_await other.worker.ask(break_line(session->worker.connection()), longest_logon);
   co_return Answer{.status = reply.status, .body = reply.body};
