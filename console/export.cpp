@@ -109,7 +109,7 @@ class TableFile::Csv final : public Writer {
 class TableFile::Sheets final : public Writer {
  public:
   Sheets(const fs::path& path, std::vector<std::string> headings)
-      : book_(path.string(), path.parent_path().string(), std::move(headings)) {}
+      : book_(path.string(), path.has_parent_path() ? path.parent_path().string() : ".", std::move(headings)) {}
   void add(const std::vector<std::string>& cells, const Columns& /*columns*/) override {
     in_words([&] { book_.add(cells); });
   }

@@ -142,7 +142,7 @@ std::vector<std::string> entries_of(const std::vector<std::string>& texts) {
 /// Names of users and computers, addresses of both kinds, and numbers; what is none of a client's is told.
 void add_named(const std::vector<std::string>& texts, RecordFilter& filter, Owners& owners) {
   const std::vector<std::string> entries = entries_of(texts);
-  if (entries.empty()) return;
+  if (entries.empty()) wrong(Text{"没有给出终端", "no clients are given"});
   constexpr std::size_t most = 10'000;
   if (entries.size() > most) wrong(Text{"最多 {} 个", "{} at most"}.with(static_cast<long long>(most)));
   std::string literals;
@@ -158,9 +158,8 @@ void add_named(const std::vector<std::string>& texts, RecordFilter& filter, Owne
   named = " and (" + named + ")";
   owners.add(named);
 
-  const auto clients = find_rows(
-      "C.HDID", {"C.UserName", "C.PcName", "C.IP", "C.MAC"},
-      "QD_client_Info C where 1=1" + scope_clause("C.DepNameID") + named + " limit " + std::to_string(most_rows));
+  const auto clients = find_all_rows("C.HDID", {"C.UserName", "C.PcName", "C.IP", "C.MAC"},
+                                     "QD_client_Info C where 1=1" + scope_clause("C.DepNameID") + named);
   std::set<std::string> known;
   for (const FoundRow& client : clients) {
     known.insert(std::to_string(client.key));
@@ -168,12 +167,12 @@ void add_named(const std::vector<std::string>& texts, RecordFilter& filter, Owne
   }
   Text missing;
   for (const std::string& entry : entries) {
-    if (known.contains(folded(typed(entry)))) continue;
+    if (known.contains(is_number(entry) ? std::to_string(std::stoi(entry)) : folded(typed(entry)))) continue;
     missing.zh += (missing.empty() ? "" : "、") + entry;
     missing.en += (missing.empty() ? "" : ", ") + entry;
   }
   if (clients.empty()) throw Failure(Text{"没有终端 {}", "there is no client {}"}.with(missing));
-  if (missing.empty() || clients.size() == static_cast<std::size_t>(most_rows)) return;
+  if (missing.empty()) return;
   filter.notes.push_back(Text{"没有这些终端：{}", "there are no such clients: {}"}.with(missing));
 }
 
@@ -218,7 +217,8 @@ int number_at(const std::string& table, const std::string& time, bool early) {
   };
   constexpr int probes = static_cast<int>(most_columns);
   constexpr int neighbours = 5;
-  const std::string wanted = "'" + time + "'" + (early ? "-interval 1 day" : "+interval 1 day");
+  // Behind the last day of all there is none to spare.
+  const std::string wanted = "ifnull('" + time + "'" + (early ? "-" : "+") + "interval 1 day,'" + time + "')";
   long long low = bound("asc");          // the wanted one is not before it
   long long high = bound("desc") + 1LL;  // nor behind it
   // The most of a few neighbours: some clock may have been wrong.
@@ -259,6 +259,7 @@ RecordFilter filter_of(const RecordKind& kind, const Arguments& given, const std
   if (!day.empty()) narrow(filter, first_second_of(day), last_second_of(day));
   if (given.has("from")) narrow(filter, first_second_of(given.text("from")), "");
   if (given.has("to")) narrow(filter, "", last_second_of(given.text("to")));
+  if (given.has("at") && kind.of_accounts) narrow(filter, "", last_second_of(given.text("at")));
   if (given.has("client")) owners.add(" and C.HDID=" + std::to_string(given.number("client")));
   if (given.has("department")) {
     owners.add(department_clause("C.DepNameID", given.number("department"), given.has("below")));

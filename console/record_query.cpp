@@ -54,20 +54,21 @@ std::string index_name(const RecordKind& kind, RecordIndex index) {
 
 std::string quoted(const std::string& time) { return "'" + time + "'"; }
 
-std::string in_span(const RecordKind& kind, const RecordSpan& span, RecordIndex index) {
+/// @param in_order whether the index has the records in the order of time
+std::string in_span(const RecordKind& kind, const RecordSpan& span, bool in_order) {
   std::string clause;
   if (kind.of_accounts) {
     if (span.older_than) clause += " and T.ID<" + std::to_string(span.older_than->id);
     if (span.down_to) clause += " and T.ID>=" + std::to_string(span.down_to->id);
     return clause;
   }
-  // By time alone both parts of a key bound a range, so that a second with millions of records has pages too. By owner
-  // that would be a range more for each.
+  // In the order of time both parts of a key bound a range, so that a second with millions of records has pages too. By
+  // several owners that would be a range more for each.
   const auto bound = [&](const RecordKey& key, const std::string& by_time, const std::string& by_id) {
     const std::string time = quoted(key.time);
     const std::string column = kind.time();
     const std::string id = "T.ID" + by_id + std::to_string(key.id);
-    clause += index == RecordIndex::by_time
+    clause += in_order
                   ? " and (" + column + by_time + time + " or (" + column + "=" + time + " and " + id + "))"
                   : " and " + column + by_time + "=" + time + " and (" + column + by_time + time + " or " + id + ")";
   };
@@ -87,7 +88,8 @@ std::string RecordQuery::found_by(const RecordSpan& span, RecordIndex index, boo
     from += " and " + kind_.time() + "<=" + quoted(filter_.last_time);
   if (filter_.first_id > 0) from += " and T.ID>=" + std::to_string(filter_.first_id);
   if (filter_.last_id < std::numeric_limits<int>::max()) from += " and T.ID<=" + std::to_string(filter_.last_id);
-  return from + in_span(kind_, span, index);
+  const bool is_of_one = filter_.owners && !anybodys && filter_.owners->size() == 1;
+  return from + in_span(kind_, span, index == RecordIndex::by_time || (index == RecordIndex::by_owner && is_of_one));
 }
 
 /// Those records of the numbers for which the further conditions hold.

@@ -1,7 +1,6 @@
 #include "console/record_reading.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "console/border.h"
 #include "console/condition.h"
@@ -12,6 +11,9 @@ namespace consoledb::console {
 namespace {
 
 constexpr int most_id = std::numeric_limits<int>::max();
+constexpr int first_window = 20'000;
+/// In so many records of anybody's none of the owners' own: theirs are counted then, and few read at once.
+constexpr int long_silence = 300'000;
 
 [[noreturn]] void no_position(const std::string& text) {
   wrong(Text{"“{}”不是这种记录的翻页位置", "\"{}\" is no position among these records"}.with(printable(text)));
@@ -39,7 +41,8 @@ RecordKey key_of(const std::string& text, const RecordKind& kind) {
   if (point != time_digits) no_position(text);
   const std::string time = text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2) + " " +
                            text.substr(8, 2) + ":" + text.substr(10, 2) + ":" + text.substr(12, 2);
-  return {.time = first_second_of(time), .id = number_of(text.substr(point + 1), 0, most_id)};
+  const bool is_zero = time == "0000-00-00 00:00:00";  // as clients report where they know no time
+  return {.time = is_zero ? time : first_second_of(time), .id = number_of(text.substr(point + 1), 0, most_id)};
 }
 
 Position position_of(const std::string& text, const RecordKind& kind) {
@@ -50,13 +53,11 @@ Position position_of(const std::string& text, const RecordKind& kind) {
           .largest_id = number_of(text.substr(slash + 1), 0, most_id)};
 }
 
-/// How far apart keys are: in seconds, or in numbers.
+/// How far apart keys are: about in days, or in numbers.
 double measure(const RecordKey& key) {
   if (key.time.empty()) return key.id;
-  const Day day = day_of(key.time.substr(0, 10));
-  const std::chrono::sys_days date{std::chrono::year(day.year) / day.month / day.day};
-  const auto part = [&](std::size_t at) { return std::stoi(key.time.substr(at, 2)); };
-  return 86400.0 * static_cast<double>(date.time_since_epoch().count()) + 3600 * part(11) + 60 * part(14) + part(17);
+  const auto part = [&](std::size_t at, std::size_t digits) { return std::stoi(key.time.substr(at, digits)); };
+  return 31.0 * (12 * part(0, 4) + part(5, 2)) + part(8, 2) + part(11, 2) / 24.0;
 }
 
 class RecordReading final : public Reading {
@@ -70,10 +71,8 @@ class RecordReading final : public Reading {
     older_than_ = position.key;
     skipped_ = position.skipped;
     if (skipped_ > 0) filter_.last_id = std::min(filter_.last_id, position.largest_id);
-    if (older_than_ || !request.given.has("at")) return;
-    const std::string day = last_second_of(request.given.text("at"));
-    older_than_ =
-        kind.of_accounts ? RecordKey{.id = number_at(kind.table, day, false)} : RecordKey{.time = day, .id = most_id};
+    if (older_than_ || kind.of_accounts || !request.given.has("at")) return;
+    older_than_ = RecordKey{.time = last_second_of(request.given.text("at")), .id = most_id};
   }
 
   bool step(Page& page) override;
@@ -83,6 +82,7 @@ class RecordReading final : public Reading {
   void begin(Page& page);
   void count(Page& page);
   bool is_sorted() const { return sorted_by_ != nullptr; }
+  bool is_one_number() const { return filter_.first_id == filter_.last_id; }
   bool step_sorted(Page& page);
   bool step_by_time(Page& page);
   void choose_window();
@@ -118,7 +118,7 @@ class RecordReading final : public Reading {
 
 /// The index that finds the filter's records among so many of anybody's.
 RecordIndex RecordReading::index_for(long long rows) const {
-  if (filter_.first_id == filter_.last_id) return RecordIndex::by_number;
+  if (is_one_number()) return RecordIndex::by_number;
   // To look an owner up takes as long as to pass over so many records.
   constexpr long long rows_an_owner = 60;
   const bool by_owner = filter_.owners && rows > rows_an_owner * static_cast<long long>(filter_.owners->size());
@@ -166,6 +166,13 @@ void RecordReading::begin(Page& page) {
             .with(most_sorted));
     sorted_by_ = nullptr;
   }
+  if (is_sorted() && older_than_) {
+    if (given.has("older-than")) {
+      sorted_by_ = nullptr;  // the page before was in the order of time: there were more
+    } else {
+      page.notes.push_back(Text{"已排序，不从该日开始", "the list is sorted, so it does not begin with that day"});
+    }
+  }
   if (is_sorted()) {
     if (skipped_ == 0) filter_.last_id = std::min(filter_.last_id, query_.largest_id());
     // One more tells whether there are further ones.
@@ -174,10 +181,10 @@ void RecordReading::begin(Page& page) {
     return;
   }
   if (skipped_ > 0) no_position(given.text("older-than"));
-  constexpr int first_window = 20'000;
   constexpr int first_searched = 5'000;
   window_ = is_searched && !request_.all ? first_searched : first_window;
-  is_one_window_ = is_searched || filter_.owners ? counted_ <= first_window : true;
+  const bool is_of_one = filter_.owners && filter_.owners->size() == 1 && !is_searched;
+  is_one_window_ = is_of_one || is_one_number() || !(is_searched || filter_.owners) || counted_ <= first_window;
   if (request_.all && counted_ > most_sorted) {
     if (const auto oldest = query_.oldest()) oldest_ = measure(*oldest);
   }
@@ -214,7 +221,7 @@ void RecordReading::choose_window() {
   found_in_window_ = 0;
   down_to_ = is_one_window_ ? std::nullopt : query_.key_behind({.older_than = older_than_}, window_);
   if (!is_one_window_) index_ = index_for(window_);
-  if (is_one_window_ && !filter_.owners) index_ = index_for(0);
+  if (is_one_window_ && (!filter_.owners || is_one_number())) index_ = index_for(0);
 }
 
 /// @return whether there are older windows to look into
@@ -238,6 +245,12 @@ bool RecordReading::end_window(std::size_t found, Page& page) {
             .with(searched_)
             .with(older_than_->time.empty() ? std::to_string(older_than_->id) : older_than_->time));
     return false;
+  }
+  if (found == 0 && !is_searched && filter_.owners && window_ >= long_silence &&
+      query_.count({.older_than = older_than_}, RecordIndex::by_owner, first_window + 1) <= first_window) {
+    is_one_window_ = true;
+    index_ = RecordIndex::by_owner;
+    return true;
   }
   constexpr int widest_searched = 50'000;
   constexpr int widest = 100'000'000;

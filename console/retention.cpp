@@ -9,7 +9,6 @@
 #include "console/clean_up_kinds.h"
 #include "console/database.h"
 #include "console/record_filter.h"
-#include "consoledb/admin.h"
 
 namespace consoledb::console {
 namespace {
@@ -33,7 +32,7 @@ struct Outdated {
       return where.table + " T where T.ID<=" + std::to_string(last_number) + further + " and " + read_time + "<'" +
              before + "' and " + read_time + ">='1000-01-01'";
     }
-    return where.table + " T where " + time() + "<'" + before + "'" + further;
+    return where.table + " T where " + time() + "<'" + before + "' and " + time() + ">='1000-01-01'" + further;
   }
 };
 
@@ -133,15 +132,18 @@ class Retention final : public Task {
     const std::string slice = old.rows(next_slice(old, is_last));
     const int before = count_rows(slice, most_counted);
     if (before == 0) return !is_last;
+    if (before > rows_) throw Failure(Text{"无法读取下一批记录", "the next records cannot be read"});
     const auto begin = std::chrono::steady_clock::now();
     for (const AgingTable::Part& part : old.kind->where->parts) {
-      run("delete P from " + part.table + " P join " + slice_with_parts(slice, part));
+      const std::string parts = part.table + " P join " + slice_with_parts(slice, part);
+      execute_text("delete P from " + parts);
+      require_none_left(count_rows(parts, most_counted));  // without its record nobody would find them
     }
-    run("delete T from " + slice);
+    execute_text("delete T from " + slice);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
     const int left = count_rows(slice, most_counted);
     deleted_[at_] += before - left;
-    if (left > 0) throw Failure(Text{"有 {} 条未能删除", "{} could not be deleted"}.with(left));
+    require_none_left(left);
     constexpr double long_time = 0.5;
     constexpr double short_time = 0.2;
     constexpr int largest = 50'000;
@@ -178,7 +180,9 @@ class Retention final : public Task {
     const std::size_t where = slice.find(" where ");
     return slice.substr(0, where) + " on P." + part.column + "=T.ID" + slice.substr(where);
   }
-  static void run(const std::string& statement) { execute_clear_sql_j0(CString(statement)); }
+  static void require_none_left(int rows) {
+    if (rows > 0) throw Failure(Text{"有 {} 条未能删除", "{} could not be deleted"}.with(rows));
+  }
 
   std::vector<Outdated> kinds_;
   std::vector<long long> deleted_;

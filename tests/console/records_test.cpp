@@ -75,6 +75,9 @@ class ManyRecords : public RequestTest {
 };
 
 TEST_F(ManyRecords, PagesHoldEachRecordOnceInItsPlace) {
+  server.run(
+      "set sql_mode=''; insert into QD_Get_FileOp(ID,HDID,nTime) "
+      "values(1000000,8,'0000-00-00'),(999999,8,'0000-00-00')");
   const std::string newest = " order by T.nTime desc,T.ID desc";
   const std::string in_scope =
       "QD_Get_FileOp T join QD_client_Info C on C.HDID=T.HDID join QD_sys_AccountMan_Power P on P.DepID=C.DepNameID "
@@ -99,6 +102,15 @@ TEST_F(ManyRecords, PagesHoldEachRecordOnceInItsPlace) {
        {{"search", {"f77"}}, {"from", {"2026-02-10"}}},
        ids(in_scope + "3 and FileName like 'f77%' and nTime>='2026-02-10'" + newest)},
       {without_records, "audit files", {}, ""},
+      {twenty_departments, "audit files", {{"where", {"id=77"}}}, ids(in_scope + "3 and T.ID=77")},
+      {administrator,
+       "audit files",
+       {{"client", {"8"}}, {"limit", {"10"}}},
+       ids("QD_Get_FileOp T where HDID=8" + newest)},
+      {administrator,
+       "audit operations",
+       {{"to", {"9999-12-31"}}},
+       ids("QD_RemoveRecord_AdminOp T where nTime<>'' order by ID desc")},
       {administrator,
        "audit files",
        {{"sort", {"file"}}, {"client", {"7"}}},
@@ -115,6 +127,8 @@ TEST_F(ManyRecords, PagesHoldEachRecordOnceInItsPlace) {
   }
   be(administrator);
   EXPECT_EQ(cells(shown("audit files", {{"at", {"2026-02-01"}}}), "time").at(0), "2026-02-01 23:56:00");
+  EXPECT_THAT(cells(shown("audit operations", {{"at", {"2026-02-01"}}}), "time").at(0),
+              testing::StartsWith("2026-2-1 "));
   EXPECT_EQ(cells(shown("audit operations", {{"where", {"time=2026-02-01"}}}), "id").size(), 24U);
 }
 
@@ -144,6 +158,7 @@ TEST_F(ManyRecords, WhoseTheyAreIsFoundInAll) {
   server.run("update QD_client_Info set DepNameID=40 where HDID=9");
   be(without_records);
   EXPECT_THAT(failure_of("audit files", {{"of", {"u8"}}}), HasSubstr("there is no client u8"));
+  EXPECT_THAT(failure_of("audit files", {{"of", {" ,\n"}}}), HasSubstr("no clients are given"));
   EXPECT_EQ(shown("audit files", {{"count", {"yes"}}}).count->rows, 75);  // of the one that moved
 }
 
@@ -241,6 +256,7 @@ TEST_F(Records, WhatIsOlderThanItsSettingIsDeletedOnceAndNothingElse) {
       "insert into QD_Get_Print_File(ProjectID) select seq from seq_1_to_60;"
       "insert into QD_Policy_Dispatch_FILE_ITEM(TaskID) select seq from seq_1_to_60;"
       "insert into QD_Get_FileOp(nTime) select '2020-01-01' from seq_1_to_1500;"  // of one second
+      "insert into QD_Get_Chat(DataTime) values('');"                             // without a time
       "insert into qd_sys_ClearDb() values();"
       "update qd_sys_ClearDb set nFileOp=30,nAdminOp=30,nChat=10,nPrint=50,nFileDis=50,nHD=1,nSeg=1,nInet=1");
   const Form form = session.form(*find_action("clean-up"), {});
@@ -253,18 +269,18 @@ TEST_F(Records, WhatIsOlderThanItsSettingIsDeletedOnceAndNothingElse) {
   }
   ASSERT_TRUE(stopped.progress());
   EXPECT_EQ(stopped.progress()->rows, 1000);
-  EXPECT_EQ(left(), "560 61 60 60 60 60 60 60 60 ");
+  EXPECT_EQ(left(), "560 61 61 60 60 60 60 60 60 ");
   Work work = session.start(*find_action("clean-up"), {});
   while (work.step()) {
   }
   EXPECT_TRUE(work.results().at(0).done) << work.results().at(0).failure.en;
   EXPECT_THAT(work.results().at(0).told.en, AllOf(HasSubstr("file operations: 529 deleted"), HasSubstr("chats: 49")));
-  EXPECT_EQ(left(), "31 35 11 51 51 51 51 60 60 ");
+  EXPECT_EQ(left(), "31 35 12 51 51 51 51 60 60 ");
   EXPECT_EQ(server.value("select count(*) from QD_RemoveRecord_AdminOp where OpType<>''"), "2");
   EXPECT_EQ(session.form(*find_action("clean-up"), {}).confirmations.at(0).en,
             "no records are older than they are kept");
   EXPECT_EQ(done("clean-up", {}), "done");
-  EXPECT_EQ(left(), "31 36 11 51 51 51 51 60 60 ");
+  EXPECT_EQ(left(), "31 36 12 51 51 51 51 60 60 ");
   alter_schema("drop table QD_Get_Chat");
   EXPECT_THAT(done("clean-up", {}), HasSubstr("doesn't exist"));
 }
