@@ -20,7 +20,7 @@ from cluster import Cluster  # noqa: E402
 HOST, FOLDER = (pathlib.Path(argument).resolve() for argument in (sys.argv.pop(1), sys.argv.pop(1)))
 CLIENTS, FIRST_CLIENT = 20_000, 1001
 LONGEST_MILLISECONDS = 10_000
-Call = collections.namedtuple('Call', 'what subject result milliseconds lines first')
+Call = collections.namedtuple('Call', 'what subject result milliseconds lines first ended')
 
 
 def sandbox(*arguments):
@@ -52,7 +52,8 @@ class Host:
                 self.waits.set()
                 continue
             what, subject, result, milliseconds, lines, first = line.rstrip('\n').split('\t')
-            self.calls.append(Call(what, subject, int(result), float(milliseconds), int(lines), first))
+            self.calls.append(Call(what, subject, int(result), float(milliseconds), int(lines), first,
+                                   time.monotonic()))
 
     def stop(self):
         if self.process.stdin.closed:
@@ -112,9 +113,10 @@ class ClusterTest(unittest.TestCase):
         self.start()
         self.check_calls(calls)
         self.check_data(calls, prefix)
-        failed = [call for call in calls if call.lines]
-        print(f'{self._testMethodName}: {len(calls)} calls, {len(failed)} failed, the longest '
-              f'{max(call.milliseconds for call in calls):.0f} ms', file=sys.stderr)
+        answered = [call.ended for call in calls if not call.lines]
+        without = max(after - before for before, after in zip(answered, answered[1:]))
+        print(f'{self._testMethodName}: {len(calls)} calls, {len(calls) - len(answered)} failed, the longest '
+              f'{max(call.milliseconds for call in calls):.0f} ms, {without:.1f} s without an answer', file=sys.stderr)
 
     def check_calls(self, calls):
         lists = {call.result for call in calls if call.what == 'list' and not call.lines}
