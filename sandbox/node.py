@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from server import Refused, Server, make_socket_folder, program, spawn
+from server import Refused, Server, make_socket_folder, program, spawn, with_temporary_tables_in
 
 TEMPLATE = pathlib.Path(__file__).with_name('node.cnf')
 JOIN_SECONDS = 120
@@ -77,7 +77,8 @@ class Node(Server):
         self.write_options(group)
         self.write_admin_file()
         with open(self.log, 'a') as log:
-            self.keep(pid=spawn([*self.server(), *arguments], log))
+            self.keep(pid=spawn([*self.server(), *arguments], log,
+                                with_temporary_tables_in(self.state['socket_folder'])))
 
     def start_position(self):
         """A node that did not end cleanly has to be told where its data end."""
@@ -103,7 +104,7 @@ class Node(Server):
         with tempfile.TemporaryDirectory(prefix='consoledb-') as folder:
             subprocess.run([*self.server(), '--wsrep-recover', f'--log-error={log}', f'--socket={folder}/s',
                             f'--pid-file={folder}/pid'], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+                           stderr=subprocess.DEVNULL, env=with_temporary_tables_in(folder))
         found = re.search(r'Recovered position:\s*(\S+:-?\d+)', log.read_text(errors='replace'))
         if not found:
             raise Refused(f'nobody knows where the data of {self.name} end; {log} tells why')

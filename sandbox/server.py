@@ -48,8 +48,14 @@ def make_socket_folder():
     return tempfile.mkdtemp(prefix='consoledb-')
 
 
-def spawn(command, log=subprocess.DEVNULL):
-    return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True).pid
+def with_temporary_tables_in(folder):
+    """An environment of a database server. One that starts clears the folder of its temporary tables, whosever they are."""
+    return {**os.environ, 'TMPDIR': folder}
+
+
+def spawn(command, log=subprocess.DEVNULL, environment=None):
+    return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=environment,
+                            start_new_session=True).pid
 
 
 class Server:
@@ -136,15 +142,14 @@ class Server:
     def launch(self):
         socket_folder = make_socket_folder()
         port = free_port()
-        # Its temporary tables have a folder of their own: a server that starts clears the one that all share.
         command = [program('mariadbd'), '--no-defaults', f'--datadir={self.data}', f'--socket={socket_folder}/s',
-                   f'--tmpdir={socket_folder}',
                    '--bind-address=127.0.0.1', f'--port={port}', '--lower-case-table-names=1',
                    '--max-allowed-packet=128M', '--innodb-buffer-pool-size=1G', '--skip-name-resolve', '--innodb-flush-log-at-trx-commit=2',
                    f'--pid-file={socket_folder}/pid', f'--log-error={self.log}', f'--init-file={self.init_file}']
         if os.geteuid() == 0:
             command.append('--user=root')
-        self.keep(pid=spawn(command), port=port, socket_folder=socket_folder)
+        self.keep(pid=spawn(command, environment=with_temporary_tables_in(socket_folder)), port=port,
+                  socket_folder=socket_folder)
 
     def make(self):
         """Makes the database's files, once. A making that was interrupted begins anew."""
@@ -156,9 +161,11 @@ class Server:
 
     def install(self):
         shutil.rmtree(self.data, ignore_errors=True)
-        made = subprocess.run([program('mariadb-install-db'), '--no-defaults', f'--datadir={self.data}',
-                               '--auth-root-authentication-method=normal', '--skip-test-db'],
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        with tempfile.TemporaryDirectory(prefix='consoledb-') as folder:
+            made = subprocess.run([program('mariadb-install-db'), '--no-defaults', f'--datadir={self.data}',
+                                   '--auth-root-authentication-method=normal', '--skip-test-db'],
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                  env=with_temporary_tables_in(folder))
         if made.returncode != 0:
             (self.folder / 'install.log').write_text(made.stdout + made.stderr)
             raise Refused(f'the database cannot be made; {self.folder}/install.log tells why')
