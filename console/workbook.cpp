@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "ui/quiet.h"
@@ -50,18 +51,15 @@ void write_out(OpenBook& book) {
 
 class Workbook::Book {
  public:
-  Book(const std::string& path, std::string folder) : folder_(std::move(folder)) {
+  Book(const std::string& path, std::string temporary) : folder(std::move(temporary)) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    options.tmpdir = folder_.empty() ? nullptr : folder_.data();
+    options.tmpdir = folder.data();
     open.reset(workbook_new_opt(path.c_str(), &options));
     if (open == nullptr) throw std::bad_alloc();
   }
 
- private:
-  std::string folder_;
-
- public:
+  std::string folder;  ///< of the rows, until they are in the workbook
   OpenBook open;
   std::vector<lxw_worksheet*> sheets{};
   lxw_row_t row = 0;  ///< the next of the last sheet
@@ -103,8 +101,20 @@ void Workbook::check() {
   }
 }
 
+/// To close the workbook the library copies all rows, and compresses them, without looking whether it could.
+void Workbook::require_room() const {
+  std::uintmax_t rows = 0;
+  for (const lxw_worksheet* sheet : book_->sheets) {
+    if (sheet->optimize_tmpfile != nullptr) rows += static_cast<std::uintmax_t>(std::ftell(sheet->optimize_tmpfile));
+  }
+  std::error_code unknown;
+  const std::filesystem::space_info room = std::filesystem::space(book_->folder, unknown);
+  if (!unknown && room.available / 2 < rows) throw std::runtime_error(std::strerror(ENOSPC));
+}
+
 void Workbook::close() {
   check();
+  require_room();
   write_out(book_->open);
 }
 

@@ -26,6 +26,7 @@ class Workbook {
  private:
   class Book;
   void begin_sheet();
+  void require_room() const;
 
   std::unique_ptr<Book> book_;
   std::vector<std::string> headings_;
