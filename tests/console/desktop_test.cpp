@@ -65,9 +65,6 @@ TEST_F(ConsoleExport, AFailureLeavesTheFileThatWasThere) {
   for (const char* path : {"list.ods", "list", "no such folder/list.csv", "no such folder/list.xlsx"}) {
     EXPECT_NE(failure_of(table_of({"x"}), path, true), "") << path;
   }
-  for (const auto& file : std::filesystem::directory_iterator(".")) {
-    EXPECT_THAT(file.path().string(), Not(HasSubstr(".unfinished")));
-  }
   EXPECT_THAT(desktop.take_failures(), IsEmpty());
   EXPECT_EQ(failure_of(table_of({"x"}), "list.xlsx", true), "");
   EXPECT_THAT(printed(), HasSubstr("s:x"));

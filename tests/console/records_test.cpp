@@ -105,7 +105,7 @@ TEST_F(ManyRecords, PagesHoldEachRecordOnceInItsPlace) {
       {twenty_departments, "audit files", {{"where", {"id=77"}}}, ids(in_scope + "3 and T.ID=77")},
       {administrator,
        "audit files",
-       {{"client", {"8"}}, {"limit", {"10"}}},
+       {{"client", {"8"}}, {"limit", {"1"}}},
        ids("QD_Get_FileOp T where HDID=8" + newest)},
       {administrator,
        "audit operations",

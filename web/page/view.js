@@ -10,6 +10,7 @@ import {Outline} from './outline.js';
 import {Details} from './details.js';
 import {Table} from './table.js';
 import {t} from './texts.js';
+import {searchBox, sortBox} from './view_boxes.js';
 
 const {sentence, short} = descriptions;
 const parameterOfKind = descriptions.kindOf;
@@ -299,14 +300,14 @@ export class View {
     const parts = descriptions.actionsAt(this.view).map((action) =>
       button(this.desk.nameOf(action), () => this.desk.run(action, {}), {class: 'main', title: sentence(action.title)}));
     if (this.view.columns?.length) {
-      this.box = this.searchBox();
+      this.box = searchBox(this);
       const menuOf = (name, text, entries) => {
         const press = button('', () => openMenu(entries(), press), {'aria-haspopup': 'menu', 'aria-expanded': 'false'});
         press.append(icon(name), el('span', {text}));
         return press;
       };
       this.search.replaceChildren(icon('search'), this.box);
-      parts.push(this.sortBox(), menuOf('columns', t('columns'), () => this.table?.columnEntries() ?? []));
+      parts.push(sortBox(this), menuOf('columns', t('columns'), () => this.table?.columnEntries() ?? []));
       if (parameterOfKind(this.view, 'file_to_write')) {
         parts.push(menuOf('file', t('exportAs'), () => ['csv', 'xlsx'].map((ending) =>
           ({text: t(ending === 'csv' ? 'exportCsv' : 'exportXlsx'), run: () => this.exportAs(ending)}))));
@@ -315,45 +316,6 @@ export class View {
     const again = button('', () => this.desk.reload(), {'aria-label': t('reload'), title: t('reload'), class: 'again'});
     again.append(icon('again'));
     this.tools.replaceChildren(...parts, again);
-  }
-
-  /** Looks through the whole filter where the view can, otherwise through the rows that were read. */
-  searchBox() {
-    const isWhole = descriptions.parameterOf(this.view, 'search') !== undefined;
-    const text = t(isWhole ? 'search' : 'find');
-    const before = isWhole ? this.given.search?.[0] ?? '' : this.table?.find ?? '';
-    const take = (value) => {
-      if (!isWhole) return this.table?.filter(value);
-      if (value.trim() !== before) this.filters.change('search', value.trim() ? [value.trim()] : []);
-      return undefined;
-    };
-    return el('input', {type: 'search', placeholder: text, 'aria-label': text, value: before, maxLength: 255,
-      oninput: ({target}) => !isWhole && take(target.value),
-      onchange: ({target}) => isWhole && take(target.value),
-      onkeydown: (event) => {
-        const {key, target} = event;
-        if (key === 'Enter') take(target.value);
-        else if (key === 'ArrowDown') this.table?.element.focus();
-        else if (key !== 'Escape' || !target.value) return;
-        else { target.value = ''; take(''); }
-        event.preventDefault();
-      }});
-  }
-
-  /** Where there is no room for headings, a box sorts. */
-  sortBox() {
-    const [now] = this.given.sort ?? [];
-    return el('select', {class: 'sortbox', 'aria-label': t('sortBy'), onchange: (event) => {
-      const [column, descending] = event.target.value.split(' ');
-      const given = {...this.given};
-      delete given.sort;
-      delete given.descending;
-      if (column) given.sort = [column];
-      if (descending) given.descending = ['yes'];
-      address.go({view: this.view.name, given});
-    }}, el('option', {value: '', text: `${t('sortBy')}: ${t('asRead')}`}), this.view.columns.filter(({sorts}) => sorts).flatMap(({name, title}) =>
-      ['', ' descending'].map((order) => el('option', {value: name + order, text: `${short(title)} ${order ? '↓' : '↑'}`,
-        selected: name === now && Boolean(order) === Boolean(this.given.descending)}))));
   }
 
   async readCount() {
